@@ -1,0 +1,25 @@
+#include "app/debug_log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "driver/shared_state.h"
+#include "platform/debug_output.h"
+
+int DebugPrint(const char* format, ...) {
+  char line[kDebugLineSize];
+  va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (length < 0) return 0;
+  if (DAZEDUD.nDebugMode.load(std::memory_order_relaxed) != 0) plat::OutputDebugText(line);
+  return length < static_cast<int>(sizeof line) ? length : static_cast<int>(sizeof line) - 1;
+}
+
+std::string_view BoundedText(const char* text, std::size_t capacity) {
+  if (!text) return {};
+  const void* end = std::memchr(text, '\0', capacity);
+  return {text, end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : capacity};
+}

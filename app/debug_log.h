@@ -1,0 +1,25 @@
+// The debug log: printf-style lines to the debugger output while the
+// settings key DebugMode is non-zero.
+//
+// Every line is formatted into a 512-byte buffer and cut there. Texts that
+// come from the driver library, from files or from fixed-size buffers are
+// printed with "%.*s" and a length from BoundedText, never with a bare "%s".
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+constexpr std::size_t kDebugLineSize = 512;
+
+// Returns the number of characters formatted (at most 511).
+int DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The text in a buffer of `capacity` bytes: up to its terminator, or the
+// whole buffer when it has none.
+std::string_view BoundedText(const char* text, std::size_t capacity);
+
+// The length argument for "%.*s".
+inline int PrintLength(std::string_view text) {
+  return text.size() < kDebugLineSize ? static_cast<int>(text.size())
+                                      : static_cast<int>(kDebugLineSize);
+}

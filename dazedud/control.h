@@ -1,0 +1,57 @@
+/* The substitute driver library's control interface: what tests and the
+ * demonstration use to load a scenario, move the library's clock, give it
+ * a host and read the log of calls made into it. Exported with C linkage
+ * under the prefix QEDZ_, beside the driver entry points. */
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* What the library needs of the process that loaded it. Without a host of
+ * its own the library uses real time, its own threads, and posts to windows
+ * through the operating system. Tests give it the headless machine's clock,
+ * threads and message queues instead. Every function gets `context`. */
+typedef struct QEDZ_HOST {
+  uint32_t size; /* sizeof(QEDZ_HOST) */
+  void* context;
+  int64_t (*now_ms)(void* context);
+  int32_t (*post_message)(void* context, void* hwnd, uint32_t msg, uintptr_t wParam,
+                          intptr_t lParam);
+  void* (*start_thread)(void* context, void (*body)(void* argument), void* argument);
+  void (*join_thread)(void* context, void* thread);
+  void* (*create_event)(void* context);
+  void (*set_event)(void* context, void* event);
+  /* 1 when the event was set (it resets itself), 0 on time-out. */
+  int32_t (*wait_event)(void* context, void* event, uint32_t timeout_ms);
+  void (*close_event)(void* context, void* event);
+} QEDZ_HOST;
+
+/* Results of the control calls. */
+#define QEDZ_OK 1
+#define QEDZ_FAILED 0
+
+/* Replaces the host; NULL returns to the library's own. Call before any
+ * driver entry point. */
+int32_t QEDZ_SetHost(const QEDZ_HOST* host);
+
+/* Loads a scenario from text or from a file and restarts the simulated
+ * adapter with it. On failure the old scenario stays and `error` (if
+ * given) holds a line such as "line 7: unknown key 'chanel'". */
+int32_t QEDZ_LoadScenario(const char* text, char* error, uint32_t errorSize);
+int32_t QEDZ_LoadScenarioFile(const char* path, char* error, uint32_t errorSize);
+
+/* Moves the library's own clock forward (on top of the host's). */
+void QEDZ_AdvanceClock(uint32_t milliseconds);
+
+/* Copies the log of driver calls, one line per call with its arguments,
+ * into `buffer` (always terminated when size > 0). Returns the size the
+ * whole log needs, terminator included. */
+uint32_t QEDZ_ReadCallLog(char* buffer, uint32_t size);
+void QEDZ_ClearCallLog(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,26 @@
+#include "driver/api.h"
+
+#include <atomic>
+
+#include "app/debug_log.h"
+#include "driver/shared_state.h"
+
+namespace {
+
+void ReportUnbound(std::atomic<bool>& reported, const char* name) {
+  if (!reported.exchange(true)) {
+    DebugPrint("[QeUI] %s is not in the driver library, the call fails\n", name);
+  }
+}
+
+}  // namespace
+
+#define QEWL_ENTRY(ret, name, params, args, fail) \
+  ret name params {                               \
+    if (auto slot = DAZEDUD.name) return slot args; \
+    static std::atomic<bool> reported{false};     \
+    ReportUnbound(reported, #name);               \
+    return fail;                                  \
+  }
+#include "driver/api_list.h"
+#undef QEWL_ENTRY

@@ -1,0 +1,36 @@
+// A drop-down list.
+#pragma once
+
+#include <string>
+
+#include "platform/controls/control.h"
+
+namespace plat {
+
+class ComboBox : public Control {
+ public:
+  using Control::Control;
+
+  int AddString(const char* text) const {
+    return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LParam>(text)));
+  }
+  void ResetContent() const { Send(CB_RESETCONTENT); }
+  int GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
+  // -1 when nothing is selected.
+  int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
+  void SetCurSel(int index) const { Send(CB_SETCURSEL, static_cast<WParam>(index)); }
+  int FindStringExact(const char* text) const {
+    return static_cast<int>(
+        Send(CB_FINDSTRINGEXACT, static_cast<WParam>(-1), reinterpret_cast<LParam>(text)));
+  }
+  std::string GetItemText(int index) const {
+    const auto length = Send(CB_GETLBTEXTLEN, static_cast<WParam>(index));
+    if (length < 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    Send(CB_GETLBTEXT, static_cast<WParam>(index), reinterpret_cast<LParam>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+  }
+};
+
+}  // namespace plat

@@ -1,0 +1,19 @@
+// HEADLESS BACKEND: no Windows headers, no operating-system services.
+//
+// Windows paths on the simulated machine map to host paths below the file
+// root: "C:\Program Files\x.ini" is <root>/C/Program Files/x.ini and
+// "\\server\share\f" is <root>/UNC/server/share/f. Names match without
+// regard to case, as on Windows; relative paths start at the current
+// directory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace headless {
+
+// The host path for a Windows path (the file need not exist). Empty when
+// no file root is set.
+std::filesystem::path HostPath(const std::string& windowsPath);
+
+}  // namespace headless

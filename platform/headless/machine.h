@@ -1,0 +1,68 @@
+// HEADLESS BACKEND: no Windows headers, no operating-system services.
+//
+// The simulated machine: what a test configures (file-system root, program
+// path and arguments, desktop, language) and what the backend records for
+// tests to read (debug output, dispatched messages, started programs). All
+// members are used under the kernel lock unless noted.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace headless {
+
+struct DispatchedMessage {
+  plat::Hwnd hwnd;
+  std::uint32_t msg;
+  plat::WParam wParam;
+  plat::LParam lParam;
+};
+
+struct Machine {
+  static Machine& Get();
+
+  std::filesystem::path fileRoot;
+  std::string modulePath = "C:\\Program Files\\Qentra\\QeUI.exe";
+  // Argument strings of the running programs, by process id.
+  std::map<int, std::string> processArguments;
+  std::string currentDirectory = "C:\\Program Files\\Qentra";
+  plat::Rect desktop{0, 0, 1280, 1024};
+  std::uint16_t languageId = 0x0409;
+
+  // Called by modal loops on their own thread when their queue is empty;
+  // returns true when it did something. Set and read under the kernel lock.
+  std::function<bool()> idleHook;
+
+  std::vector<DispatchedMessage> dispatched;
+  std::vector<std::string> programsRun;
+
+  // Debug output has its own lock: it is written from every thread, also
+  // while the kernel lock is held.
+  std::mutex debugMutex;
+  std::vector<std::string> debugLines;
+  bool echoDebug = false;
+
+  void Reset();
+};
+
+// Records a message on its way to a window (for tests that check what a
+// window received).
+void NoteDispatched(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam, plat::LParam lParam);
+
+}  // namespace headless
+
+namespace headless {
+
+// Milliseconds since 1970-01-01 00:00 for a wall-clock date (the virtual
+// clock's unit; the simulated machine's local time is UTC).
+std::int64_t UnixMillisecondsFromDate(int year, int month, int day, int hour, int minute,
+                                      int second);
+
+}  // namespace headless

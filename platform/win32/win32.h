@@ -1,0 +1,34 @@
+// WIN32 BACKEND: the only place in the project where <windows.h> and the
+// other Windows headers are included. Every file of this backend includes
+// this header first.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+// The seam has functions of these names; the Windows macros that map them
+// to their ANSI variants would rename ours.
+#undef GetModuleFileName
+#undef GetProfileString
+#undef GetWindowText
+#undef PostMessage
+#undef RegOpenKey
+#undef RegQueryValue
+#undef RegSetValue
+#undef SendMessage
+#undef SetWindowText
+
+#include "platform/types.h"
+
+namespace plat::win32 {
+
+inline HWND ToHWND(Hwnd hwnd) { return reinterpret_cast<HWND>(hwnd); }
+inline Hwnd FromHWND(HWND hwnd) { return reinterpret_cast<Hwnd>(hwnd); }
+
+// The program's module and argument string, kept by the entry point.
+HINSTANCE Instance();
+void SetStartup(HINSTANCE instance, const char* arguments);
+
+}  // namespace plat::win32

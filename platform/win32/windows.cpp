@@ -1,0 +1,91 @@
+// WIN32 BACKEND: operations on windows, messages and timers.
+#include "platform/win32/win32.h"
+
+#include <string>
+
+#include "platform/window.h"
+
+namespace plat {
+
+using win32::FromHWND;
+using win32::ToHWND;
+
+bool PostMessage(Hwnd hwnd, std::uint32_t msg, WParam wParam, LParam lParam) {
+  return ::PostMessageA(ToHWND(hwnd), msg, wParam, lParam) != FALSE;
+}
+
+LResult SendMessage(Hwnd hwnd, std::uint32_t msg, WParam wParam, LParam lParam) {
+  return ::SendMessageA(ToHWND(hwnd), msg, wParam, lParam);
+}
+
+Hwnd FindWindowByTitle(const char* title) { return FromHWND(::FindWindowA(nullptr, title)); }
+
+bool IsWindow(Hwnd hwnd) { return hwnd && ::IsWindow(ToHWND(hwnd)); }
+bool IsWindowVisible(Hwnd hwnd) { return ::IsWindowVisible(ToHWND(hwnd)); }
+bool IsWindowEnabled(Hwnd hwnd) { return ::IsWindowEnabled(ToHWND(hwnd)); }
+void ShowWindow(Hwnd hwnd, int command) { ::ShowWindow(ToHWND(hwnd), command); }
+void EnableWindow(Hwnd hwnd, bool enable) { ::EnableWindow(ToHWND(hwnd), enable); }
+bool DestroyWindow(Hwnd hwnd) { return ::DestroyWindow(ToHWND(hwnd)); }
+void SetWindowText(Hwnd hwnd, const char* text) { ::SetWindowTextA(ToHWND(hwnd), text); }
+
+std::string GetWindowText(Hwnd hwnd) {
+  const int length = ::GetWindowTextLengthA(ToHWND(hwnd));
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const int copied = ::GetWindowTextA(ToHWND(hwnd), text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+Hwnd GetParent(Hwnd hwnd) { return FromHWND(::GetParent(ToHWND(hwnd))); }
+Hwnd GetDlgItem(Hwnd dialog, int id) { return FromHWND(::GetDlgItem(ToHWND(dialog), id)); }
+int GetDlgCtrlID(Hwnd control) { return ::GetDlgCtrlID(ToHWND(control)); }
+void SetForegroundWindow(Hwnd hwnd) { ::SetForegroundWindow(ToHWND(hwnd)); }
+void SetFocus(Hwnd hwnd) { ::SetFocus(ToHWND(hwnd)); }
+
+std::uint32_t GetExStyle(Hwnd hwnd) {
+  return static_cast<std::uint32_t>(::GetWindowLongPtrA(ToHWND(hwnd), GWL_EXSTYLE));
+}
+
+void SetExStyle(Hwnd hwnd, std::uint32_t exStyle) {
+  ::SetWindowLongPtrA(ToHWND(hwnd), GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+}
+
+std::uint32_t GetStyle(Hwnd hwnd) {
+  return static_cast<std::uint32_t>(::GetWindowLongPtrA(ToHWND(hwnd), GWL_STYLE));
+}
+
+void SetStyle(Hwnd hwnd, std::uint32_t style) {
+  ::SetWindowLongPtrA(ToHWND(hwnd), GWL_STYLE, static_cast<LONG_PTR>(style));
+}
+
+Rect GetWindowRect(Hwnd hwnd) {
+  RECT rect{};
+  ::GetWindowRect(ToHWND(hwnd), &rect);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+Rect GetClientRect(Hwnd hwnd) {
+  RECT rect{};
+  ::GetClientRect(ToHWND(hwnd), &rect);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void MoveWindow(Hwnd hwnd, const Rect& rect) {
+  ::MoveWindow(ToHWND(hwnd), rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
+}
+
+Rect ScreenToClient(Hwnd hwnd, const Rect& rect) {
+  POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+  ::ScreenToClient(ToHWND(hwnd), &corners[0]);
+  ::ScreenToClient(ToHWND(hwnd), &corners[1]);
+  return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+std::uintptr_t SetTimer(Hwnd hwnd, std::uintptr_t id, std::uint32_t elapseMs) {
+  return ::SetTimer(ToHWND(hwnd), id, elapseMs, nullptr);
+}
+
+bool KillTimer(Hwnd hwnd, std::uintptr_t id) { return ::KillTimer(ToHWND(hwnd), id); }
+
+}  // namespace plat

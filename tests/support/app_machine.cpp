@@ -1,0 +1,105 @@
+#include "tests/support/app_machine.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "agent/hide_dlg.h"
+#include "agent/tray_commands.h"
+#include "app/language_table.h"
+#include "app/single_instance.h"
+#include "driver/shared_state.h"
+#include "platform/clock.h"
+#include "platform/headless/file_system.h"
+#include "platform/kernel_objects.h"
+#include "platform/process.h"
+#include "platform/thread.h"
+#include "platform/window.h"
+#include "tests/support/dazedud_host.h"
+
+namespace qe::test {
+namespace {
+
+template <typename T>
+T Symbol(void* library, const char* name) {
+  void* address = dlsym(library, name);
+  if (!address) ADD_FAILURE() << "the substitute library has no " << name;
+  return reinterpret_cast<T>(address);
+}
+
+// The values a process starts with, before its first instruction.
+void FreshProcessGlobals() {
+  DAZEDUD.~DazedudState();
+  new (&DAZEDUD) DazedudState();
+  g_Language.~LanguageTable();
+  new (&g_Language) LanguageTable();
+  g_pHideDlg = nullptr;
+  hShowUIEvent = nullptr;
+  g_bShowUIWaiterExit = false;
+}
+
+}  // namespace
+
+AppMachine::AppMachine() {
+  SetModulePath(kProgramPath);
+  CopyFile(QE_DAZEDUD_PATH, kLibraryPath);
+  CopyFile(QE_SOURCE_DIR "/lang/Lang0409.ini", ProgramFolder() + "Languages\\Lang0409.ini");
+  // The same file the program will load: one instance of the library, which
+  // the test controls and gives the machine's clock, threads and queues.
+  library_ = dlopen(headless::HostPath(kLibraryPath).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library_) {
+    ADD_FAILURE() << "cannot load the substitute library: " << dlerror();
+    return;
+  }
+  host_ = HeadlessDazedudHost();
+  Symbol<int32_t (*)(const QEDZ_HOST*)>(library_, "QEDZ_SetHost")(&host_);
+}
+
+AppMachine::~AppMachine() {
+  if (library_) dlclose(library_);
+}
+
+void AppMachine::LoadScenario(std::string_view text) {
+  char error[256] = {};
+  const std::string copy(text);
+  const auto load = Symbol<int32_t (*)(const char*, char*, uint32_t)>(library_, "QEDZ_LoadScenario");
+  EXPECT_EQ(load(copy.c_str(), error, sizeof error), QEDZ_OK) << error;
+}
+
+headless::Process AppMachine::Start(const std::string& arguments) {
+  // The simulated processes share this address space: only the first of
+  // those running together may start from fresh process-wide values (a
+  // second start touches none of them before it ends).
+  const bool first = std::none_of(started_.begin(), started_.end(),
+                                  [](const headless::Process& p) { return !p.Exited(); });
+  headless::Process process = StartProcess(
+      [first] {
+        if (first) FreshProcessGlobals();
+        return AppMain();
+      },
+      arguments);
+  started_.push_back(process);
+  return process;
+}
+
+void AppMachine::RunStartUp() { AdvanceBy(10000); }
+
+void AppMachine::Exit(const headless::Process& process) {
+  PostCommand(Agent(), ID_TRAY_EXIT);
+  EXPECT_TRUE(AdvanceUntil([&] { return process.Exited(); }, 60000)) << "the utility did not end";
+}
+
+std::string AppMachine::CallLog() const {
+  const auto read = Symbol<uint32_t (*)(char*, uint32_t)>(library_, "QEDZ_ReadCallLog");
+  std::vector<char> text(read(nullptr, 0));
+  if (text.empty()) return {};
+  read(text.data(), static_cast<uint32_t>(text.size()));
+  return text.data();
+}
+
+void AppMachine::ClearCallLog() const { Symbol<void (*)()>(library_, "QEDZ_ClearCallLog")(); }
+
+}  // namespace qe::test

@@ -1,0 +1,50 @@
+// A simulated machine with the utility installed: the program folder with
+// its settings file, the US English language file and the substitute
+// driver library (this build's), and the library's control calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dazedud/control.h"
+#include "platform/headless/harness.h"
+
+namespace qe::test {
+
+class AppMachine : public headless::Harness {
+ public:
+  AppMachine();
+  ~AppMachine();
+
+  static constexpr const char* kProgramPath = "C:\\Program Files\\Qentra\\QeUI.exe";
+  static constexpr const char* kSettingsPath = "C:\\Program Files\\Qentra\\QeUI.ini";
+  static constexpr const char* kLibraryPath = "C:\\Program Files\\Qentra\\DaZEDUD.dll";
+
+  void WriteSettings(std::string_view ini) { WriteFile(kSettingsPath, ini); }
+  // Loads a scenario into the installed library; fails the test when it
+  // does not parse.
+  void LoadScenario(std::string_view text);
+  void RemoveLibrary() { RemoveFile(kLibraryPath); }
+
+  // Starts the utility as a new process with a fresh set of process-wide
+  // values, as a real process start would have.
+  headless::Process Start(const std::string& arguments = "");
+  // Lets the process run until its agent has finished starting.
+  void RunStartUp();
+  // The agent window, or nullptr.
+  plat::Hwnd Agent() const { return FindWindow("Qentra Utility"); }
+  // Chooses Exit from the tray and waits for the process to end.
+  void Exit(const headless::Process& process);
+
+  std::string CallLog() const;
+  void ClearCallLog() const;
+
+ private:
+  void* library_ = nullptr;
+  QEDZ_HOST host_{};
+  std::vector<headless::Process> started_;
+};
+
+}  // namespace qe::test

@@ -1,0 +1,41 @@
+#include "ui/window/message_box_dlg.h"
+
+#include "agent/hide_dlg.h"
+#include "app/language_table.h"
+
+namespace {
+
+const plat::ControlTemplate kControls[] = {
+    {CMessageBoxDlg::IDI_MESSAGE, plat::ControlKind::Icon, 5, 11, 21, 20, "#166"},
+    {CMessageBoxDlg::IDC_MESSAGE, plat::ControlKind::Static, 45, 11, 129, 23},
+    {IDOK, plat::ControlKind::DefPushButton, 130, 39, 50, 14, "OK"},
+};
+
+const plat::DialogTemplate kTemplate{CMessageBoxDlg::IDD,
+                                     193,
+                                     58,
+                                     "QeUI",
+                                     "Microsoft Sans Serif",
+                                     8,
+                                     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                     kControls};
+
+}  // namespace
+
+CMessageBoxDlg::CMessageBoxDlg() : plat::Dialog(kTemplate) {}
+
+bool CMessageBoxDlg::OnInitDialog() {
+  plat::SetWindowText(Item(IDOK), g_Language.IDS_OK.c_str());
+  plat::SetWindowText(Item(IDC_MESSAGE), m_strMessage.c_str());
+  return true;
+}
+
+int ShowMessageDialog(const char* text) {
+  // The agent's own dialog, unless it is showing already.
+  CMessageBoxDlg local;
+  CMessageBoxDlg& dialog =
+      g_pHideDlg && !g_pHideDlg->m_dlgMessage.HasWindow() ? g_pHideDlg->m_dlgMessage : local;
+  dialog.m_strMessage = text ? text : "";
+  const plat::Hwnd owner = g_pHideDlg ? g_pHideDlg->GetHwnd() : nullptr;
+  return dialog.DoModal(owner) == IDOK ? IDOK : IDCANCEL;
+}

@@ -1,0 +1,26 @@
+// The program's own message dialog: an icon, a text of two or three lines
+// and an OK button.
+#pragma once
+
+#include <string>
+
+#include "platform/dialog.h"
+
+class CMessageBoxDlg : public plat::Dialog {
+ public:
+  static constexpr int IDD = 125;
+  static constexpr int IDC_MESSAGE = 1032;
+  static constexpr int IDI_MESSAGE = 166;
+
+  CMessageBoxDlg();
+
+  // The text shown in the message label.
+  std::string m_strMessage;
+
+ protected:
+  bool OnInitDialog() override;
+};
+
+// Shows `text` in the message dialog, modally. Returns 1 when OK was
+// pressed and 2 when the dialog was closed any other way.
+int ShowMessageDialog(const char* text);
