@@ -83,8 +83,9 @@ void ReadIniString(const char* section, const char* key, const char* defaultValu
   char value[256];
   plat::GetProfileString(section, key, defaultValue, value, sizeof value,
                          SettingsFilePath(extension).c_str());
-  std::strncpy(out, value, outSize - 1);
-  out[outSize - 1] = '\0';
+  const std::size_t length = strnlen(value, outSize - 1);
+  std::memcpy(out, value, length);
+  out[length] = '\0';
 }
 
 void LoadSettings() {

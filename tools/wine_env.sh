@@ -54,5 +54,5 @@ qe_display_stop() {
 # qe_debug_lines: turns Wine's OutputDebugStringA trace on stdin into the
 # program's debug-log lines.
 qe_debug_lines() {
-  sed -u -n 's/^.*OutputDebugStringA "\(.*\)"$/\1/p' | sed -u 's/\\n$//'
+  sed -u -n 's/^.*OutputDebugStringA "\(.*\)"$/\1/p' | sed -u 's/\\n$//; s/\\\\/\\/g'
 }

@@ -63,10 +63,20 @@ AppMachine::~AppMachine() {
 }
 
 void AppMachine::LoadScenario(std::string_view text) {
+  const std::string error = ScenarioError(text);
+  EXPECT_EQ(error, "") << "the scenario did not load";
+}
+
+std::string AppMachine::ScenarioError(std::string_view text) {
   char error[256] = {};
   const std::string copy(text);
   const auto load = Symbol<int32_t (*)(const char*, char*, uint32_t)>(library_, "QEDZ_LoadScenario");
-  EXPECT_EQ(load(copy.c_str(), error, sizeof error), QEDZ_OK) << error;
+  const bool loaded = load(copy.c_str(), error, sizeof error) == QEDZ_OK;
+  return loaded ? std::string() : std::string(error[0] ? error : "failed without a reason");
+}
+
+void AppMachine::AdvanceLibraryClock(std::uint32_t milliseconds) {
+  Symbol<void (*)(uint32_t)>(library_, "QEDZ_AdvanceClock")(milliseconds);
 }
 
 headless::Process AppMachine::Start(const std::string& arguments) {

@@ -26,6 +26,10 @@ class AppMachine : public headless::Harness {
   // Loads a scenario into the installed library; fails the test when it
   // does not parse.
   void LoadScenario(std::string_view text);
+  // Loads a scenario and returns the library's complaint ("" when loaded).
+  std::string ScenarioError(std::string_view text);
+  // Moves the library's own clock, not the machine's.
+  void AdvanceLibraryClock(std::uint32_t milliseconds);
   void RemoveLibrary() { RemoveFile(kLibraryPath); }
 
   // Starts the utility as a new process with a fresh set of process-wide
