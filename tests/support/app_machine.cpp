@@ -4,14 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <new>
 #include <vector>
 
-#include "agent/hide_dlg.h"
 #include "agent/tray_commands.h"
-#include "app/language_table.h"
-#include "app/single_instance.h"
-#include "driver/shared_state.h"
 #include "platform/clock.h"
 #include "platform/headless/file_system.h"
 #include "platform/kernel_objects.h"
@@ -19,6 +14,7 @@
 #include "platform/thread.h"
 #include "platform/window.h"
 #include "tests/support/dazedud_host.h"
+#include "tests/support/process_globals.h"
 
 namespace qe::test {
 namespace {
@@ -28,17 +24,6 @@ T Symbol(void* library, const char* name) {
   void* address = dlsym(library, name);
   if (!address) ADD_FAILURE() << "the substitute library has no " << name;
   return reinterpret_cast<T>(address);
-}
-
-// The values a process starts with, before its first instruction.
-void FreshProcessGlobals() {
-  DAZEDUD.~DazedudState();
-  new (&DAZEDUD) DazedudState();
-  g_Language.~LanguageTable();
-  new (&g_Language) LanguageTable();
-  g_pHideDlg = nullptr;
-  hShowUIEvent = nullptr;
-  g_bShowUIWaiterExit = false;
 }
 
 }  // namespace
