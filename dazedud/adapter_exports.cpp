@@ -5,6 +5,7 @@
 
 #include "dazedud/exports.h"
 #include "dazedud/host.h"
+#include "dazedud/radio.h"
 #include "dazedud/simulator.h"
 
 using dz::Simulator;
@@ -22,6 +23,7 @@ std::int32_t QEWL_Initial(const char* pAppName, plat::Hwnd hWnd) {
 std::int32_t QEWL_DeInitial() {
   DZ_NOTE(QEWL_DeInitial, ());
   Simulator& sim = Simulator::Get();
+  dz::StopScans(sim);
   auto lock = sim.Acquire();
   sim.initialised = false;
   sim.window = nullptr;

@@ -1,4 +1,5 @@
 // The control interface (control.h).
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "dazedud/control.h"
 #include "dazedud/exports.h"
 #include "dazedud/host.h"
+#include "dazedud/radio.h"
 #include "dazedud/simulator.h"
 
 namespace {
@@ -33,6 +35,7 @@ extern "C" QE_EXPORT std::int32_t QEDZ_LoadScenario(const char* text, char* erro
   std::string problem;
   if (!text) return Report(false, "no scenario text", error, errorSize);
   dz::Simulator& sim = dz::Simulator::Get();
+  dz::StopScans(sim);
   auto lock = sim.Acquire();
   const bool loaded = sim.LoadScenario(text, problem);
   return Report(loaded, problem, error, errorSize);
@@ -48,6 +51,65 @@ extern "C" QE_EXPORT std::int32_t QEDZ_LoadScenarioFile(const char* path, char* 
 
 extern "C" QE_EXPORT void QEDZ_AdvanceClock(std::uint32_t milliseconds) {
   dz::Host::Get().AdvanceClock(milliseconds);
+}
+
+extern "C" QE_EXPORT std::int32_t QEDZ_SetNetwork(const char* section, char* error,
+                                                 std::uint32_t errorSize) {
+  if (!section) return Report(false, "no network text", error, errorSize);
+  dz::NetworkSpec network;
+  std::string problem;
+  if (!dz::ParseNetworkText(section, network, problem)) {
+    return Report(false, problem, error, errorSize);
+  }
+  dz::Simulator& sim = dz::Simulator::Get();
+  auto lock = sim.Acquire();
+  auto& networks = sim.networks;
+  auto it = std::find_if(networks.begin(), networks.end(),
+                         [&](const dz::NetworkSpec& n) { return n.bssid == network.bssid; });
+  if (it == networks.end()) {
+    networks.push_back(std::move(network));
+  } else {
+    *it = std::move(network);
+  }
+  return Report(true, "", error, errorSize);
+}
+
+extern "C" QE_EXPORT std::int32_t QEDZ_RemoveNetwork(const char* bssid) {
+  dz::MacAddress address{};
+  if (!bssid || !dz::ParseMacAddress(bssid, address)) return QEDZ_FAILED;
+  dz::Simulator& sim = dz::Simulator::Get();
+  auto lock = sim.Acquire();
+  auto& networks = sim.networks;
+  const auto removed = std::remove_if(networks.begin(), networks.end(),
+                                      [&](const dz::NetworkSpec& n) { return n.bssid == address; });
+  if (removed == networks.end()) return QEDZ_FAILED;
+  networks.erase(removed, networks.end());
+  return QEDZ_OK;
+}
+
+extern "C" QE_EXPORT std::int32_t QEDZ_SetNetworkRssi(const char* bssid, std::int32_t rssi) {
+  dz::MacAddress address{};
+  if (!bssid || !dz::ParseMacAddress(bssid, address) || rssi < -120 || rssi > 0) {
+    return QEDZ_FAILED;
+  }
+  dz::Simulator& sim = dz::Simulator::Get();
+  auto lock = sim.Acquire();
+  for (dz::NetworkSpec& network : sim.networks) {
+    if (network.bssid == address) {
+      network.rssi = rssi;
+      return QEDZ_OK;
+    }
+  }
+  return QEDZ_FAILED;
+}
+
+extern "C" QE_EXPORT std::int32_t QEDZ_SetHardwareRadio(std::int32_t on) {
+  dz::Simulator& sim = dz::Simulator::Get();
+  auto lock = sim.Acquire();
+  if (!sim.CurrentAdapter()) return QEDZ_FAILED;
+  sim.SetHardwareRadio(on != 0, dz::Host::Get().NowMs());
+  dz::NudgeScan(sim);
+  return QEDZ_OK;
 }
 
 extern "C" QE_EXPORT std::uint32_t QEDZ_ReadCallLog(char* buffer, std::uint32_t size) {

@@ -46,6 +46,25 @@ int32_t QEDZ_LoadScenarioFile(const char* path, char* error, uint32_t errorSize)
 /* Moves the library's own clock forward (on top of the host's). */
 void QEDZ_AdvanceClock(uint32_t milliseconds);
 
+/* The radio environment. A network is named by its BSSID, written
+ * "00:1A:2B:3C:4D:5E". Changes show in the adapter's list from its next
+ * scan on, as they would in the air. */
+
+/* Adds a network, or replaces the one with the same BSSID, described by the
+ * keys of one scenario [network] section (the "[network]" line may be left
+ * out). On failure nothing changes and `error` holds the problem. */
+int32_t QEDZ_SetNetwork(const char* section, char* error, uint32_t errorSize);
+/* Takes a network out of range; QEDZ_FAILED when there is none with that
+ * BSSID. */
+int32_t QEDZ_RemoveNetwork(const char* bssid);
+/* Moves a network's signal: its RSSI wanders around `rssi` (dBm) from now
+ * on. QEDZ_FAILED when there is no such network or the value is not
+ * between -120 and 0. */
+int32_t QEDZ_SetNetworkRssi(const char* bssid, int32_t rssi);
+/* Turns the current adapter's hardware radio switch on (non-zero) or off.
+ * Off empties the adapter's list and ends a running scan without results. */
+int32_t QEDZ_SetHardwareRadio(int32_t on);
+
 /* Copies the log of driver calls, one line per call with its arguments,
  * into `buffer` (always terminated when size > 0). Returns the size the
  * whole log needs, terminator included. */

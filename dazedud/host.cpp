@@ -84,6 +84,8 @@ void Host::Replace(const QEDZ_HOST* host) {
   current.offsetMs_ = 0;
 }
 
+bool Host::UsesOwnHost() const { return table_.start_thread == OwnHost().start_thread; }
+
 std::int64_t Host::NowMs() const { return table_.now_ms(table_.context) + offsetMs_; }
 
 void Host::AdvanceClock(std::uint32_t milliseconds) { offsetMs_ += milliseconds; }

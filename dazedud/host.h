@@ -14,6 +14,8 @@ class Host {
   // The host in use: the one a test gave, or the library's own.
   static Host& Get();
   static void Replace(const QEDZ_HOST* host);
+  // True while no host was given: real time and the library's own threads.
+  bool UsesOwnHost() const;
 
   // Milliseconds on the library's clock (the host's plus what
   // QEDZ_AdvanceClock added).

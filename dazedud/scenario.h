@@ -1,12 +1,14 @@
-// What the simulation starts from: the machine the program runs on and the
-// adapters plugged into it. Read from a scenario file (syntax in
-// scenario_text.h); the library embeds a default one.
+// What the simulation starts from: the machine the program runs on, the
+// adapters plugged into it and the networks in range. Read from a scenario
+// file (syntax in scenario_text.h); the library embeds a default one.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "dazedud/network_spec.h"
 
 namespace dz {
 
@@ -31,16 +33,56 @@ struct AdapterSpec {
   std::string manufacturer;
   std::uint32_t kind = 1;
   bool present = true;
+
+  // The adapter's own properties.
+  MacAddress mac{0x02, 0x1A, 0x2B, 0x30, 0x90, 0x01};
+  MacAddress currentMac{0x02, 0x1A, 0x2B, 0x30, 0x90, 0x01};
+  std::int32_t deviceModel = 5;
+  std::string driverDesc;  // the adapter's name when not given
+  std::string driverName = "drivers\\qe3090n.sys";
+  std::string driverVersion = "3.2.7.0";
+  std::uint8_t eepromVersion[2] = {1, 2};    // major, minor
+  std::uint8_t firmwareVersion[2] = {4, 3};  // major, minor
+  bool supports11a = true;
+  bool supports11n = true;
+  bool supportsApMode = true;
+  std::int32_t wirelessMode = 5;
+  std::int32_t countryRegion24 = 1;
+  std::int32_t countryRegion5 = 1;
+  bool countryRegion24Selectable = true;
+  bool countryRegion5Selectable = true;
+  bool softwareRadioOn = true;
+  bool hardwareRadioOn = true;
+  std::uint32_t txPower = 100;  // percent of the maximum
+  bool powerSave = false;
+};
+
+// How the adapter scans.
+struct ScanSpec {
+  // A site survey ends this long after it was asked for.
+  std::uint32_t timeMs = 2500;
+  // The adapter also scans by itself this often (0: only when asked).
+  std::uint32_t backgroundPeriodMs = 60000;
+  // The library keeps networks a scan missed in its list for historyMs
+  // (QEWL_CheckBssidRepositTime).
+  bool keepsHistory = false;
+  std::uint32_t historyMs = 15000;
 };
 
 struct Scenario {
   MachineSpec machine;
   std::vector<AdapterSpec> adapters;
+  ScanSpec scan;
+  std::vector<NetworkSpec> networks;
 };
 
 // Reads a scenario. Unknown sections and keys and malformed values are
 // errors, reported with their line ("line 3: unknown key 'oss'").
 bool ParseScenario(std::string_view text, Scenario& scenario, std::string& error);
+
+// Reads the keys of one [network] section (the "[network]" line itself may
+// be left out), as the control interface receives them.
+bool ParseNetworkText(std::string_view text, NetworkSpec& network, std::string& error);
 
 // The scenario the library starts with.
 std::string_view DefaultScenarioText();

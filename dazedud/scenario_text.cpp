@@ -65,8 +65,9 @@ bool ReadQuoted(std::string_view text, std::string& value, std::string& problem)
 }  // namespace
 
 bool ReadScenarioText(std::string_view text, std::vector<ScenarioSection>& sections,
-                      std::string& error) {
+                      std::string& error, const char* implicitSection) {
   sections.clear();
+  if (implicitSection) sections.push_back({implicitSection, 1, {}});
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;

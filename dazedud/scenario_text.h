@@ -28,8 +28,10 @@ struct ScenarioSection {
 };
 
 // Splits the text into sections. On failure returns false with `error`
-// naming the line, e.g. "line 4: missing '='".
+// naming the line, e.g. "line 4: missing '='". Values before the first
+// section line are an error, or, when `implicitSection` is given, belong to
+// a section of that name (at line 1).
 bool ReadScenarioText(std::string_view text, std::vector<ScenarioSection>& sections,
-                      std::string& error);
+                      std::string& error, const char* implicitSection = nullptr);
 
 }  // namespace dz

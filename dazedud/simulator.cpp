@@ -5,6 +5,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
+
+#include "dazedud/host.h"
+#include "dazedud/radio.h"
 
 namespace dz {
 namespace {
@@ -37,6 +41,13 @@ Simulator::Simulator() {
   Restart();
 }
 
+Simulator::~Simulator() {
+  // The library's own threads are gone by the time it is unloaded with the
+  // process; a host's threads are waited for, so none runs on in code that
+  // is about to go.
+  if (!Host::Get().UsesOwnHost()) StopScans(*this);
+}
+
 bool Simulator::LoadScenario(std::string_view text, std::string& error) {
   Scenario loaded;
   if (!ParseScenario(text, loaded, error)) return false;
@@ -51,6 +62,63 @@ void Simulator::Restart() {
   callbackWindow = nullptr;
   supplicantAttached = false;
   readyAtMs = 0;
+  adapterStates.clear();
+  for (const AdapterSpec& adapter : scenario_.adapters) {
+    adapterStates.push_back({adapter.wirelessMode, adapter.countryRegion24, adapter.countryRegion5,
+                             adapter.softwareRadioOn, adapter.hardwareRadioOn});
+  }
+  networks = scenario_.networks;
+  bssList.clear();
+  lastScanMs = -1;
+  radioOnSinceMs = Host::Get().NowMs();
+}
+
+const AdapterSpec* Simulator::CurrentAdapter() const {
+  const auto& adapters = scenario_.adapters;
+  if (selectedAdapter >= 0 && static_cast<std::size_t>(selectedAdapter) < adapters.size()) {
+    const AdapterSpec& selected = adapters[static_cast<std::size_t>(selectedAdapter)];
+    return selected.present ? &selected : nullptr;
+  }
+  for (const AdapterSpec& adapter : adapters) {
+    if (adapter.present) return &adapter;
+  }
+  return nullptr;
+}
+
+const AdapterState* Simulator::CurrentState() const {
+  const AdapterSpec* adapter = CurrentAdapter();
+  if (!adapter) return nullptr;
+  return &adapterStates[static_cast<std::size_t>(adapter - scenario_.adapters.data())];
+}
+
+AdapterState* Simulator::CurrentState() {
+  return const_cast<AdapterState*>(std::as_const(*this).CurrentState());
+}
+
+RadioCapabilities Simulator::Capabilities() const {
+  const AdapterSpec* adapter = CurrentAdapter();
+  const AdapterState* state = CurrentState();
+  if (!adapter) return {};
+  return {adapter->deviceModel, adapter->supports11a, state->countryRegion24,
+          state->countryRegion5};
+}
+
+bool Simulator::DriverReady(std::int64_t nowMs) const {
+  return CurrentAdapter() != nullptr && nowMs >= readyAtMs;
+}
+
+bool Simulator::RadioOn() const {
+  const AdapterState* state = CurrentState();
+  return state && state->softwareRadioOn && state->hardwareRadioOn;
+}
+
+void Simulator::SetHardwareRadio(bool on, std::int64_t nowMs) {
+  AdapterState* state = CurrentState();
+  if (!state) return;
+  const bool wasOn = RadioOn();
+  state->hardwareRadioOn = on;
+  if (wasOn && !RadioOn()) bssList.clear();
+  if (!wasOn && RadioOn()) radioOnSinceMs = nowMs;
 }
 
 int Simulator::FindAdapter(const ADAPTER_RECORD& record) const {

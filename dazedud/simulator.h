@@ -5,23 +5,63 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
+#include "dazedud/channels.h"
 #include "dazedud/scenario.h"
 #include "driver/api_types.h"
 
 namespace dz {
 
+// What an adapter runs with now; starts as the scenario gives it.
+struct AdapterState {
+  std::int32_t wirelessMode = 0;
+  std::int32_t countryRegion24 = 0;
+  std::int32_t countryRegion5 = 0;
+  bool softwareRadioOn = true;
+  bool hardwareRadioOn = true;
+};
+
+// A network in the adapter's list: its scan-list entry as last seen.
+struct ListedBss {
+  MacAddress bssid{};
+  std::vector<std::uint8_t> entry;  // fixed part, fixed fields, elements
+  std::int64_t lastSeenMs = 0;
+};
+
+// A library thread that runs one scan.
+struct ScanThread {
+  void* handle = nullptr;
+  void* wake = nullptr;  // set to make the thread look again at once
+  bool stop = false;     // end without results, telling nobody
+  bool finished = false;
+  std::thread::id runsOn;
+};
+
+struct ScanState {
+  bool running = false;
+  std::int64_t doneAtMs = 0;
+  std::vector<SITE_SURVEY_CALLBACK> callbacks;
+  std::shared_ptr<ScanThread> current;
+  // Threads started and not yet joined.
+  std::vector<std::shared_ptr<ScanThread>> threads;
+};
+
 class Simulator {
  public:
   static Simulator& Get();
+  ~Simulator();
 
   using Lock = std::unique_lock<std::mutex>;
   Lock Acquire() { return Lock(mutex_); }
 
-  // Replaces the scenario and restarts the simulation (under the lock).
+  // Replaces the scenario and restarts the simulation (under the lock; stop
+  // the scans first, see radio.h).
   bool LoadScenario(std::string_view text, std::string& error);
 
   const Scenario& scenario() const { return scenario_; }
@@ -30,6 +70,25 @@ class Simulator {
   int FindAdapter(const ADAPTER_RECORD& record) const;
   // Fills `record` with what the library reports for an adapter.
   static void DescribeAdapter(const AdapterSpec& adapter, ADAPTER_RECORD& record);
+
+  // The adapter the driver calls are about: the selected one while it is
+  // present, before a selection the first present one; null when none is.
+  const AdapterSpec* CurrentAdapter() const;
+  AdapterState* CurrentState();
+  const AdapterState* CurrentState() const;
+  // The current adapter's channel capabilities and regions.
+  RadioCapabilities Capabilities() const;
+
+  // The driver answers: an adapter is present and its start-up delay over.
+  bool DriverReady(std::int64_t nowMs) const;
+  // Both radio switches of the current adapter are on.
+  bool RadioOn() const;
+  // Turns the current adapter's hardware switch; the adapter's list empties
+  // when the radio goes off.
+  void SetHardwareRadio(bool on, std::int64_t nowMs);
+
+  // The window that hears about scans: the agent's.
+  plat::Hwnd NotifyWindow() const { return callbackWindow ? callbackWindow : window; }
 
   // The program that initialised the library.
   plat::Hwnd window = nullptr;
@@ -42,6 +101,17 @@ class Simulator {
   bool supplicantAttached = false;
   // The driver reports itself initialised from this time on.
   std::int64_t readyAtMs = 0;
+
+  // Per adapter of the scenario, in its order.
+  std::vector<AdapterState> adapterStates;
+  // The networks in range: the scenario's, as the control calls changed them.
+  std::vector<NetworkSpec> networks;
+  // The adapter's list of networks and when a scan last filled it.
+  std::vector<ListedBss> bssList;
+  std::int64_t lastScanMs = -1;
+  // The radio came on (or the simulation started) at this time.
+  std::int64_t radioOnSinceMs = 0;
+  ScanState scan;
 
  private:
   Simulator();

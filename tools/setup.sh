@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make libgtest-dev libgmock-dev
+  cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils imagemagick
 )

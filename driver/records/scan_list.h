@@ -2,6 +2,11 @@
 // 116-byte fixed part below followed by IELength bytes of information
 // elements. Each entry starts Length bytes after the previous one; an entry
 // is well-formed only when Length is at least 116 + IELength.
+//
+// As in the NDIS BSSID list, the IEs open with the beacon's fixed fields:
+// an 8-byte timestamp, the 2-byte beacon interval and the 2-byte capability
+// information (little-endian); the tagged elements (ID, length, body)
+// follow from byte 12 of the IEs.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "tests/support/app_machine.h"
 
 namespace {
@@ -32,6 +36,65 @@ TEST(Scenario, ProblemsAreReportedWithTheirLine) {
   }
   EXPECT_EQ(machine.ScenarioError("[adapter]\nname = " + std::string(64, 'n') + "\n"),
             "line 2: bad value '" + std::string(64, 'n') + "' for name");
+}
+
+TEST(Scenario, AdapterScanAndNetworkProblemsAreReportedWithTheirLine) {
+  AppMachine machine;
+  const std::string net = "[network]\nbssid = 0A:00:00:00:00:01\n";
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"[adapter]\nname = A\nmac = 00:11:22:33:44\n", "line 3: bad value '00:11:22:33:44' for mac"},
+      {"[adapter]\nname = A\ndevice_model = 9\n", "line 3: bad value '9' for device_model"},
+      {"[adapter]\nname = A\nfirmware_version = 4\n", "line 3: bad value '4' for firmware_version"},
+      {"[adapter]\nname = A\nsupports_11n = no\nwireless_mode = 8\n",
+       "line 1: wireless mode 8 needs supports_11n"},
+      {"[adapter]\nname = A\nsupports_11a = no\nsupports_11n = no\nwireless_mode = 2\n",
+       "line 1: wireless mode 2 needs supports_11a"},
+      {"[adapter]\nname = A\ndevice_model = 3\ncountry_region_5 = 12\n",
+       "line 1: country_region_5 12 is not a region of device model 3"},
+      {"[adapter]\nname = A\ncountry_region_24 = 8\n",
+       "line 1: country_region_24 8 is not a region of device model 5"},
+      {"[scan]\ntime_ms = -1\n", "line 2: bad value '-1' for time_ms"},
+      {"[network]\nssid = x\nchannel = 6\n", "line 1: a [network] needs a bssid"},
+      {net, "line 1: a [network] needs a channel"},
+      {"[network]\nbssid = 01:00:5E:00:00:01\nchannel = 6\n", "line 1: a bssid is not a group address"},
+      {net + "channel = 15\n", "line 3: bad value '15' for channel"},
+      {net + "channel = 37\n", "line 3: bad value '37' for channel"},
+      {net + "ssid = " + std::string(33, 's') + "\n",
+       "line 3: bad value '" + std::string(33, 's') + "' for ssid"},
+      {net + "channel = 6\nsecurity = wpa3\n", "line 4: bad value 'wpa3' for security"},
+      {net + "channel = 6\nrates = 1b 7\n", "line 4: bad value '1b 7' for rates"},
+      {net + "channel = 36\nrates = 1b 6 54\n", "line 1: a 5 GHz network has no 802.11b rates"},
+      {net + "channel = 6\nsecurity = wpa-none\n", "line 1: wpa-none is for ad hoc networks"},
+      {net + "channel = 6\npairwise = ccmp\n",
+       "line 1: pairwise and group need a WPA, WPA2 or WAPI security"},
+      {net + "channel = 6\nsecurity = wapi-psk\npairwise = tkip\n",
+       "line 1: WAPI uses sms4 and only WAPI does"},
+      {net + "channel = 6\nsecurity = wpa2-psk\ngroup = sms4\n",
+       "line 1: WAPI uses sms4 and only WAPI does"},
+      {net + "channel = 11\nht_secondary = above\n", "line 1: channel 11 has no secondary channel above"},
+      {net + "channel = 6\nht_width = 20\nht_secondary = below\n",
+       "line 1: ht_secondary needs ht_width 40"},
+      {net + "channel = 6\nht_mcs = 3-1\n", "line 4: bad value '3-1' for ht_mcs"},
+      {net + "channel = 6\nwps_uuid = 0011\n", "line 4: bad value '0011' for wps_uuid"},
+      {net + "channel = 6\nvendor = 00:50\n", "line 4: bad value '00:50' for vendor"},
+      {net + "channel = 6\nelements = 00 0\n", "line 4: bad value '00 0' for elements"},
+      {net + "channel = 6\n" + net + "channel = 1\n", "line 4: a second network with the same bssid"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(machine.ScenarioError(c.text), c.error) << c.text;
+  }
+}
+
+TEST(Scenario, TheExampleScenarioLoads) {
+  AppMachine machine;
+  std::ifstream file(QE_SOURCE_DIR "/dazedud/scenarios/every-security.scenario");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(machine.ScenarioError(text), "");
 }
 
 TEST(Scenario, QuotedValuesCarryExactBytesAndCommentsAreSkipped) {

@@ -60,6 +60,32 @@ std::string AppMachine::ScenarioError(std::string_view text) {
   return loaded ? std::string() : std::string(error[0] ? error : "failed without a reason");
 }
 
+void AppMachine::SetNetwork(std::string_view section) {
+  const std::string error = NetworkError(section);
+  EXPECT_EQ(error, "") << "the network was not taken";
+}
+
+std::string AppMachine::NetworkError(std::string_view section) {
+  char error[256] = {};
+  const std::string copy(section);
+  const auto set = Symbol<int32_t (*)(const char*, char*, uint32_t)>(library_, "QEDZ_SetNetwork");
+  const bool taken = set(copy.c_str(), error, sizeof error) == QEDZ_OK;
+  return taken ? std::string() : std::string(error[0] ? error : "failed without a reason");
+}
+
+bool AppMachine::RemoveNetwork(const std::string& bssid) {
+  return Symbol<int32_t (*)(const char*)>(library_, "QEDZ_RemoveNetwork")(bssid.c_str()) == QEDZ_OK;
+}
+
+bool AppMachine::SetNetworkRssi(const std::string& bssid, std::int32_t rssi) {
+  const auto set = Symbol<int32_t (*)(const char*, int32_t)>(library_, "QEDZ_SetNetworkRssi");
+  return set(bssid.c_str(), rssi) == QEDZ_OK;
+}
+
+void AppMachine::SetHardwareRadio(bool on) {
+  EXPECT_EQ(Symbol<int32_t (*)(int32_t)>(library_, "QEDZ_SetHardwareRadio")(on ? 1 : 0), QEDZ_OK);
+}
+
 void AppMachine::AdvanceLibraryClock(std::uint32_t milliseconds) {
   Symbol<void (*)(uint32_t)>(library_, "QEDZ_AdvanceClock")(milliseconds);
 }

@@ -32,6 +32,16 @@ class AppMachine : public headless::Harness {
   void AdvanceLibraryClock(std::uint32_t milliseconds);
   void RemoveLibrary() { RemoveFile(kLibraryPath); }
 
+  // The library's radio environment (networks named by BSSID text).
+  // Adds or replaces a network from the keys of a [network] section; fails
+  // the test when the library refuses it.
+  void SetNetwork(std::string_view section);
+  // The same, returning the library's complaint ("" when taken).
+  std::string NetworkError(std::string_view section);
+  bool RemoveNetwork(const std::string& bssid);
+  bool SetNetworkRssi(const std::string& bssid, std::int32_t rssi);
+  void SetHardwareRadio(bool on);
+
   // Starts the utility as a new process with a fresh set of process-wide
   // values, as a real process start would have.
   headless::Process Start(const std::string& arguments = "");
