@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,9 +72,13 @@ std::optional<std::string> FindValue(const std::string& content, std::string_vie
 std::optional<std::string> ReadWholeFile(const char* fileName) {
   const auto host = headless::HostPath(fileName ? fileName : "");
   if (host.empty()) return std::nullopt;
-  std::ifstream file(host, std::ios::binary);
+  std::ifstream file(host, std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::string content(static_cast<std::size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  file.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(file.gcount()));
+  return content;
 }
 
 }  // namespace
