@@ -125,6 +125,26 @@ constexpr std::uint32_t MB_YESNO = 0x00000004;
 constexpr std::uint32_t MB_ICONEXCLAMATION = 0x00000030;
 constexpr std::uint32_t MB_ICONINFORMATION = 0x00000040;
 
+// Tray icon actions and fields (Shell_NotifyIcon).
+constexpr std::uint32_t NIM_ADD = 0x00000000;
+constexpr std::uint32_t NIM_MODIFY = 0x00000001;
+constexpr std::uint32_t NIM_DELETE = 0x00000002;
+constexpr std::uint32_t NIF_MESSAGE = 0x00000001;
+constexpr std::uint32_t NIF_ICON = 0x00000002;
+constexpr std::uint32_t NIF_TIP = 0x00000004;
+
+// Service control: access rights, states and start types.
+constexpr std::uint32_t SC_MANAGER_ENUMERATE_SERVICE = 0x0004;
+constexpr std::uint32_t SC_MANAGER_ALL_ACCESS = 0xF003F;
+constexpr std::uint32_t SERVICE_QUERY_STATUS = 0x0004;
+constexpr std::uint32_t SERVICE_ALL_ACCESS = 0xF01FF;
+constexpr std::uint32_t SERVICE_STOPPED = 0x00000001;
+constexpr std::uint32_t SERVICE_START_PENDING = 0x00000002;
+constexpr std::uint32_t SERVICE_STOP_PENDING = 0x00000003;
+constexpr std::uint32_t SERVICE_RUNNING = 0x00000004;
+constexpr std::uint32_t SERVICE_AUTO_START = 0x00000002;
+constexpr std::uint32_t SERVICE_DEMAND_START = 0x00000003;
+
 // Timers below this period run at it (USER_TIMER_MINIMUM).
 constexpr std::uint32_t USER_TIMER_MINIMUM = 0x0000000A;
 
@@ -145,6 +165,7 @@ constexpr std::uint32_t ERROR_SUCCESS = 0;
 constexpr std::uint32_t ERROR_FILE_NOT_FOUND = 2;
 constexpr std::uint32_t ERROR_PATH_NOT_FOUND = 3;
 constexpr std::uint32_t ERROR_ACCESS_DENIED = 5;
+constexpr std::uint32_t ERROR_BAD_NETPATH = 53;
 constexpr std::uint32_t ERROR_INVALID_HANDLE = 6;
 constexpr std::uint32_t ERROR_INVALID_PARAMETER = 87;
 constexpr std::uint32_t ERROR_ALREADY_EXISTS = 183;

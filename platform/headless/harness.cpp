@@ -11,6 +11,7 @@
 #include "platform/headless/file_system.h"
 #include "platform/headless/kernel.h"
 #include "platform/headless/kernel_objects.h"
+#include "platform/headless/system_libraries.h"
 #include "platform/headless/window_tree.h"
 #include "platform/window.h"
 
@@ -83,6 +84,7 @@ void Harness::ResetMachine() {
   kernel.Reset(UnixMillisecondsFromDate(kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0));
   kernel.SetControllerThread(&kernel.Current());
   ResetLibraries();
+  PlaceSystemLibraries();
   ClearKernelObjects();
   {
     auto lock = kernel.Acquire();
@@ -313,6 +315,63 @@ std::size_t Harness::CountDebugLines(std::string_view line) const {
 void Harness::ClearDebugLines() {
   std::lock_guard guard(Machine::Get().debugMutex);
   Machine::Get().debugLines.clear();
+}
+
+std::optional<TrayIcon> Harness::TrayIconOf(plat::Hwnd hwnd) const {
+  auto lock = Kernel::Get().Acquire();
+  for (const TrayIcon& icon : Machine::Get().trayIcons) {
+    if (icon.hwnd == hwnd) return icon;
+  }
+  return std::nullopt;
+}
+
+std::vector<int> Harness::TrayIconsShown() const {
+  auto lock = Kernel::Get().Acquire();
+  return Machine::Get().trayIconsShown;
+}
+
+void Harness::RestartShell() {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().trayIcons.clear();
+}
+
+void Harness::SetConsoleSession(std::uint32_t session) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().consoleSession = session;
+}
+
+bool Harness::RegisteredForSessionNotices(plat::Hwnd hwnd) const {
+  auto lock = Kernel::Get().Acquire();
+  const auto& notices = Machine::Get().sessionNotices;
+  return std::find(notices.begin(), notices.end(), hwnd) != notices.end();
+}
+
+void Harness::SetService(const std::string& name, Service service) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().services[LowerCase(name)] = service;
+}
+
+std::optional<Service> Harness::GetService(const std::string& name) const {
+  auto lock = Kernel::Get().Acquire();
+  const auto& services = Machine::Get().services;
+  auto it = services.find(LowerCase(name));
+  if (it == services.end()) return std::nullopt;
+  return it->second;
+}
+
+void Harness::SetAdapterAddress(std::function<std::string(const std::uint8_t (&mac)[6])> lookup) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().adapterAddress = std::move(lookup);
+}
+
+void Harness::SetIpxSupport(plat::IpxSupport support) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().ipx = support;
+}
+
+void Harness::AddDomainController(const std::string& domain, const std::string& controller) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().domainControllers[LowerCase(domain)] = controller;
 }
 
 std::vector<std::string> Harness::ProgramsRun() const {

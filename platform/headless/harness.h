@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,21 @@ class Harness {
 
   // Messages dispatched to `hwnd` so far (all of them when `msg` is 0).
   std::vector<DispatchedMessage> Received(plat::Hwnd hwnd, std::uint32_t msg = 0) const;
+
+  // --- The shell and the system services ----------------------------------
+  // The program's icon in the notification area, if it has one.
+  std::optional<TrayIcon> TrayIconOf(plat::Hwnd hwnd) const;
+  // Every icon the notification area was given, in order.
+  std::vector<int> TrayIconsShown() const;
+  // The shell restarts: the notification area forgets every icon.
+  void RestartShell();
+  void SetConsoleSession(std::uint32_t session);
+  bool RegisteredForSessionNotices(plat::Hwnd hwnd) const;
+  void SetService(const std::string& name, Service service);
+  std::optional<Service> GetService(const std::string& name) const;
+  void SetAdapterAddress(std::function<std::string(const std::uint8_t (&mac)[6])> lookup);
+  void SetIpxSupport(plat::IpxSupport support);
+  void AddDomainController(const std::string& domain, const std::string& controller);
 
   // --- Output -------------------------------------------------------------
   std::vector<std::string> DebugLines() const;

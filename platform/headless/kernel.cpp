@@ -156,10 +156,11 @@ void Kernel::PauseOneMillisecond() {
   WakeReady();
   self.pausing = true;
   // Let what woke up run before the busy wait goes on, so that the order of
-  // events does not depend on the host's scheduling.
+  // events does not depend on the host's scheduling. The test's own thread
+  // stands outside the machine: it waits for the busy wait to end.
   changed_.wait(lock, [&] {
     for (const auto& record : records_) {
-      if (record.get() == &self || record->finished) continue;
+      if (record.get() == &self || record.get() == controller_ || record->finished) continue;
       if (!record->blocked && !record->pausing) return false;
     }
     return true;

@@ -22,6 +22,14 @@ void Machine::Reset() {
   idleHook = nullptr;
   dispatched.clear();
   programsRun.clear();
+  trayIcons.clear();
+  trayIconsShown.clear();
+  services.clear();
+  consoleSession = fresh.consoleSession;
+  sessionNotices.clear();
+  adapterAddress = nullptr;
+  ipx = fresh.ipx;
+  domainControllers.clear();
   std::lock_guard guard(debugMutex);
   debugLines.clear();
 }

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/network.h"
 #include "platform/types.h"
+#include "platform/win_constants.h"
 
 namespace headless {
 
@@ -23,6 +25,20 @@ struct DispatchedMessage {
   std::uint32_t msg;
   plat::WParam wParam;
   plat::LParam lParam;
+};
+
+// An icon in the notification area.
+struct TrayIcon {
+  plat::Hwnd hwnd = nullptr;
+  std::uint32_t id = 0;
+  std::uint32_t callbackMessage = 0;
+  int icon = 0;
+  std::string tip;
+};
+
+struct Service {
+  std::uint32_t state = SERVICE_STOPPED;
+  std::uint32_t startType = SERVICE_DEMAND_START;
 };
 
 struct Machine {
@@ -42,6 +58,22 @@ struct Machine {
 
   std::vector<DispatchedMessage> dispatched;
   std::vector<std::string> programsRun;
+
+  // The notification area, and every icon it was given, in order.
+  std::vector<TrayIcon> trayIcons;
+  std::vector<int> trayIconsShown;
+  // Services by lower-case name.
+  std::map<std::string, Service> services;
+  // The active console session, and the windows registered for session
+  // notices.
+  std::uint32_t consoleSession = 1;
+  std::vector<plat::Hwnd> sessionNotices;
+  // Network diagnostics: the address of the adapter with a hardware
+  // address ("" when there is none), IPX, and each domain's controller (by
+  // lower-case domain name).
+  std::function<std::string(const std::uint8_t (&mac)[6])> adapterAddress;
+  plat::IpxSupport ipx = plat::IpxSupport::NotInstalled;
+  std::map<std::string, std::string> domainControllers;
 
   // Debug output has its own lock: it is written from every thread, also
   // while the kernel lock is held.

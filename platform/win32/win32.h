@@ -6,6 +6,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+// Windows Sockets 2 must come before <windows.h>, which would otherwise
+// bring in the old Windows Sockets header.
+#include <winsock2.h>
 #include <windows.h>
 
 // The seam has functions of these names; the Windows macros that map them
@@ -13,12 +16,14 @@
 #undef GetModuleFileName
 #undef GetProfileString
 #undef GetWindowText
+#undef OpenService
 #undef PostMessage
 #undef RegOpenKey
 #undef RegQueryValue
 #undef RegSetValue
 #undef SendMessage
 #undef SetWindowText
+#undef StartService
 
 #include "platform/types.h"
 
