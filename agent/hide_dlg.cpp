@@ -1,16 +1,22 @@
+// The agent window: start-up, the messages it accepts and its end.
 #include "agent/hide_dlg.h"
 
+#include <cstring>
 #include <string>
 
+#include "agent/agent_globals.h"
+#include "agent/agent_messages.h"
 #include "agent/agent_timers.h"
+#include "agent/event_intake.h"
 #include "agent/tray_commands.h"
+#include "agent/tray_icons.h"
 #include "app/debug_log.h"
 #include "app/language_table.h"
-#include "app/settings.h"
 #include "app/single_instance.h"
 #include "driver/api.h"
 #include "driver/binding.h"
 #include "driver/shared_state.h"
+#include "platform/library.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/thread.h"
@@ -22,8 +28,11 @@ namespace {
 // A 9 by 8 unit pop-up that is never shown.
 const plat::DialogTemplate kTemplate{CHideDlg::IDD, 9, 8, "", "MS Shell Dlg", 8, WS_POPUP, {}};
 
-// Help viewer windows closed when the agent ends.
-constexpr const char* kHelpWindowTitles[] = {"QECONFIGENG", "QECONFIGCHN", "HTML Help"};
+// Desktops lower than this get the small layout.
+constexpr int kSmallDesktopHeight = 660;
+
+// WTSRegisterSessionNotification's flag for the caller's own session.
+constexpr std::uint32_t NOTIFY_FOR_THIS_SESSION = 0;
 
 std::string DriverLibraryPath() {
   const std::string program = plat::GetModuleFileName();
@@ -32,17 +41,30 @@ std::string DriverLibraryPath() {
 
 }  // namespace
 
-CHideDlg::CHideDlg() : plat::Dialog(kTemplate) {}
+CHideDlg::CHideDlg()
+    : plat::Dialog(kTemplate),
+      m_pActionProfile(std::make_unique<WLANPROFILE>()),
+      m_currentProfile(std::make_unique<WLANPROFILE>()),
+      m_wpsCredential(std::make_unique<WPS_CREDENTIAL>()) {
+  G_bAllowAutoConnect = true;
+  g_pCurrentProfile = m_currentProfile.get();
+  g_pWpsCredential = m_wpsCredential.get();
+}
 
 CHideDlg::~CHideDlg() {
+  if (g_pCurrentProfile == m_currentProfile.get()) g_pCurrentProfile = nullptr;
+  if (g_pWpsCredential == m_wpsCredential.get()) g_pWpsCredential = nullptr;
   g_bShowUIWaiterExit = true;
   if (g_pHideDlg == this) g_pHideDlg = nullptr;
 }
 
 bool CHideDlg::OnInitDialog() {
   DebugPrint("[QeUI] --> CHideDlg::OnInitDialog()\n");
+  plat::Dialog::OnInitDialog();
   StartShowUIWaiter();
   plat::SetWindowText(GetHwnd(), kAgentWindowTitle);
+  std::memset(g_chPacFilePath, 0, sizeof g_chPacFilePath);
+  std::memset(g_chPacAuthorityId, 0, sizeof g_chPacAuthorityId);
 
   const std::string path = DriverLibraryPath();
   if (!BindDriverApi(path.c_str())) {
@@ -55,11 +77,81 @@ bool CHideDlg::OnInitDialog() {
   QEWL_Initial("Qentra", GetHwnd());
   g_Language.Load();
   g_pHideDlg = this;
+  g_LibraryEvents.SetTarget(GetHwnd());
 
+  if (plat::GetDesktopRect().bottom < kSmallDesktopHeight) {
+    DebugPrint("[QeUI] Set G_bHideTabIcon as TRUE\n");
+    G_bHideTabIcon = true;
+    plat::SetExStyle(GetHwnd(), plat::GetExStyle(GetHwnd()) | WS_EX_TOOLWINDOW);
+  } else {
+    G_bHideTabIcon = false;
+  }
+
+  DetectAdapter();
+  if (QEWL_IsDeviceExist(&DAZEDUD.adapter)) {
+    std::int32_t state = 0;
+    QEWL_QueryInitState(&state);
+    while (state == 0 && m_nInitStateRetry < 5) {
+      plat::Sleep(1000);
+      ++m_nInitStateRetry;
+      QEWL_QueryInitState(&state);
+      DebugPrint("[QeUI] QEWL_QueryInitState() return %d\n", state);
+    }
+    DebugPrint(
+        "[QeUI] Query driver init state is true or query retry count reaches limit, call "
+        "InitCard()\n");
+    m_nInitStateRetry = 0;
+    InitCard(bShowUIAtStart);
+  }
+
+  SetTaskBar();
+  const std::int32_t os = QEWL_GetWinOS();
+  if (os >= 7 && os < 10) RegisterSessionNotification(true);
+  ModifyTaskBar(IDI_LOST);
+  DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_RADIO, 1sec\n");
+  ArmTimer(TIMER_HIDE_DLG_RADIO, 1000);
+  if (os >= 7) StartSessionMonitor();
   DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_CHECKINI_DEBUGMODE, 8sec\n");
-  plat::SetTimer(GetHwnd(), TIMER_HIDE_DLG_CHECKINI_DEBUGMODE, 8000);
+  ArmTimer(TIMER_HIDE_DLG_CHECKINI_DEBUGMODE, 8000);
   DebugPrint("[QeUI] <-- CHideDlg::OnInitDialog()\n");
   return true;
+}
+
+void CHideDlg::RegisterSessionNotification(bool registerIt) {
+  const plat::Library wts = plat::LoadDynamicLibrary("wtsapi32.dll");
+  if (!wts) return;
+  if (registerIt) {
+    using Register = std::int32_t (*)(plat::Hwnd, std::uint32_t);
+    if (auto fn = reinterpret_cast<Register>(
+            plat::FindSymbol(wts, "WTSRegisterSessionNotification"))) {
+      fn(GetHwnd(), NOTIFY_FOR_THIS_SESSION);
+    }
+  } else {
+    using Unregister = std::int32_t (*)(plat::Hwnd);
+    if (auto fn = reinterpret_cast<Unregister>(
+            plat::FindSymbol(wts, "WTSUnRegisterSessionNotification"))) {
+      fn(GetHwnd());
+    }
+  }
+  plat::FreeDynamicLibrary(wts);
+}
+
+void CHideDlg::StartSessionMonitor() {
+  m_hKernelLibrary = plat::LoadDynamicLibrary("Kernel32.dll");
+  if (m_hKernelLibrary) {
+    m_pfnGetActiveConsoleSessionId = reinterpret_cast<std::uint32_t (*)()>(
+        plat::FindSymbol(m_hKernelLibrary, "WTSGetActiveConsoleSessionId"));
+  }
+  if (m_pfnGetActiveConsoleSessionId) {
+    m_dwStartSessionId = m_pfnGetActiveConsoleSessionId();
+    m_dwLastSessionId = m_pfnGetActiveConsoleSessionId();
+  }
+  DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_SESSION_ID, 2sec\n");
+  ArmTimer(TIMER_HIDE_DLG_SESSION_ID, 2000);
+}
+
+void CHideDlg::ArmTimer(std::uintptr_t id, std::uint32_t periodMs) {
+  plat::SetTimer(GetHwnd(), id, periodMs);
 }
 
 bool CHideDlg::OnCommand(int id, int code, plat::Hwnd control) {
@@ -75,70 +167,98 @@ bool CHideDlg::OnCommand(int id, int code, plat::Hwnd control) {
   }
 }
 
-void CHideDlg::OnTimer(std::uintptr_t id) {
-  if (id == TIMER_HIDE_DLG_CHECKINI_DEBUGMODE) {
-    const int mode = ReadDebugMode();
-    DebugPrint("[QeUI] Set DAZEDUD.nDebugMode as %d\n", mode);
-    DAZEDUD.nDebugMode = mode;
+std::optional<plat::LResult> CHideDlg::OnMessage(std::uint32_t msg, plat::WParam wParam,
+                                                 plat::LParam lParam) {
+  switch (msg) {
+    case WM_POWERBROADCAST:
+      OnPowerBroadcast(wParam);
+      return std::nullopt;
+    case WM_SCAN_STATE:
+    case WM_EAP_CONFIG_DONE:
+      if (HasConfigWindow()) {
+        const bool withParameters = msg == WM_SCAN_STATE;
+        ForwardToPage(m_pQeUI->SiteSurveyPage(), msg, withParameters ? wParam : 0,
+                      withParameters ? lParam : 0);
+      }
+      return 0;
+    case WM_TURN_ON_RADIO:
+      OnTurnOnRadio();
+      return 0;
+    case WM_TURN_OFF_RADIO:
+      OnTurnOffRadio();
+      return 0;
+    case WM_ARM_RECONNECT:
+      DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_RECONNECT, 4sec\n");
+      m_nReconnectTimer = plat::SetTimer(GetHwnd(), TIMER_HIDE_DLG_RECONNECT, 4000);
+      return 0;
+    case WM_ENABLE_CONFIG_WINDOW:
+      if (HasConfigWindow()) plat::EnableWindow(m_pQeUI->GetHwnd(), wParam == 1);
+      return 0;
+    case WM_TRAY_NOTIFY:
+      OnTrayNotify(lParam);
+      return 0;
+    case ACTION_INSERT_EXEC: {
+      const int sender = static_cast<int>(wParam);
+      if (sender != SEND_BY_SITESURVEY_DLG && sender != SEND_BY_PROFILE_DLG &&
+          sender != SEND_BY_ADVANCE_DLG) {
+        break;
+      }
+      OnActionInsertExec(sender);
+      return 0;
+    }
+    case WM_DRIVER_PRIVATE_MSG:
+      OnDriverPrivateMessage();
+      return 0;
+    case WM_MEDIA_CONNECT:
+      OnNdisStatusMediaConnectMessage();
+      return 0;
+    case WM_LIBRARY_EVENT:
+      OnLibraryEvents();
+      return 0;
+    default:
+      if (msg >= WM_CCX_FIRST && msg <= WM_CCX_LAST) {
+        if (HasConfigWindow()) ForwardToPage(m_pQeUI->CcxPage(), msg, wParam, lParam);
+        return 0;
+      }
+      if (msg >= WM_IGNORED_FIRST && msg <= WM_IGNORED_LAST) return 0;
+      break;
   }
+  return plat::Dialog::OnMessage(msg, wParam, lParam);
+}
+
+void CHideDlg::ForwardToPage(plat::Hwnd page, std::uint32_t msg, plat::WParam wParam,
+                             plat::LParam lParam) {
+  if (page) plat::PostMessage(page, msg, wParam, lParam);
 }
 
 void CHideDlg::OnPaint() { plat::ShowWindow(GetHwnd(), SW_HIDE); }
 
-void CHideDlg::OnTrayLaunch() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTrayLaunch\n");
-  DebugPrint("[QeUI] <-- CHideDlg::OnTrayLaunch\n");
-}
-
-void CHideDlg::OnTrayExit() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTrayExit\n");
-  if (m_bDialogRunning) {
-    DebugPrint("[QeUI] m_bDialogRunning is TRUE!");
-    DebugPrint("[QeUI] <-- CHideDlg::OnTrayExit\n");
-    return;
-  }
-  if (m_dlgMessage.HasWindow()) {
-    DebugPrint("[QeUI] m_dlgMessage.DestroyWindow()\n");
-    plat::DestroyWindow(m_dlgMessage.GetHwnd());
-  }
-  EndDialog(IDOK);
-  DebugPrint("[QeUI] <-- CHideDlg::OnTrayExit\n");
-}
-
-bool CHideDlg::KillAllTimer() {
-  for (std::uintptr_t id = 0; id <= 16; ++id) plat::KillTimer(GetHwnd(), id);
-  return true;
-}
-
-void CHideDlg::CloseHelpWindows() {
-  for (const char* title : kHelpWindowTitles) {
-    for (int attempt = 0; attempt < 15; ++attempt) {
-      const plat::Hwnd help = plat::FindWindowByTitle(title);
-      if (!help) break;
-      DebugPrint("[QeUI] PostMessage to close \"%s\" help file\n", title);
-      plat::PostMessage(help, WM_CLOSE, 0, 0);
-      plat::Sleep(250);
-    }
-  }
-}
-
 void CHideDlg::OnDestroy() {
   DebugPrint("[QeUI] --> CHideDlg::OnDestroy\n");
-  CloseHelpWindows();
+  g_LibraryEvents.SetTarget(nullptr);
+  CloseHelpWindows(true);
   KillAllTimer();
+  if (m_hKernelLibrary) {
+    plat::FreeDynamicLibrary(m_hKernelLibrary);
+    m_hKernelLibrary = nullptr;
+    m_pfnGetActiveConsoleSessionId = nullptr;
+  }
   // The library may lack any of these; a failed start has none at all.
   if (DAZEDUD.QEWL_QueryOPMode && DAZEDUD.QEWL_QueryOPMode() == 0) {
     DebugPrint("[QeUI] call QEWL_BackupStationSetting()\n");
     QEWL_BackupStationSetting();
   }
-  if (DAZEDUD.QEWL_GetWinOS && DAZEDUD.QEWL_Release && DAZEDUD.QEWL_GetWinOS() < 10) {
+  const std::int32_t os = DAZEDUD.QEWL_GetWinOS ? DAZEDUD.QEWL_GetWinOS() : 10;
+  if (os < 10 && DAZEDUD.QEWL_Release) {
     DebugPrint("[QeUI] call QEWL_Release()\n");
     DAZEDUD.QEWL_Release();
   }
+  m_actions.Clear();
   if (DAZEDUD.QEWL_DeInitial) {
     DebugPrint("[QeUI] call QEWL_DeInitial()\n");
     DAZEDUD.QEWL_DeInitial();
   }
+  if (os >= 7 && os < 10) RegisterSessionNotification(false);
   UnbindDriverApi();
   DebugPrint("[QeUI] <-- CHideDlg::OnDestroy\n");
 }

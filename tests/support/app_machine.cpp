@@ -8,6 +8,7 @@
 
 #include "agent/tray_commands.h"
 #include "platform/clock.h"
+#include "platform/headless/kernel.h"
 #include "platform/headless/file_system.h"
 #include "platform/kernel_objects.h"
 #include "platform/process.h"
@@ -44,7 +45,30 @@ AppMachine::AppMachine() {
 }
 
 AppMachine::~AppMachine() {
+  SetConfigWindowFactory(nullptr);
   if (library_) dlclose(library_);
+}
+
+FakeConfigWindow::State& AppMachine::UseTestWindow() {
+  windowState_ = std::make_shared<FakeConfigWindow::State>();
+  windowCalls_ = std::make_shared<std::vector<std::string>>();
+  FakeConfigWindow::Install(windowState_, windowCalls_);
+  return *windowState_;
+}
+
+std::vector<std::string> AppMachine::WindowCalls() const {
+  auto lock = headless::Kernel::Get().Acquire();
+  return windowCalls_ ? *windowCalls_ : std::vector<std::string>{};
+}
+
+std::size_t AppMachine::CountCalls(std::string_view entryPoint) const {
+  const std::string log = CallLog();
+  const std::string needle = std::string(entryPoint) + "(";
+  std::size_t count = 0;
+  for (std::size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+    if (at == 0 || log[at - 1] == '\n') ++count;
+  }
+  return count;
 }
 
 void AppMachine::LoadScenario(std::string_view text) {

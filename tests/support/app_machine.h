@@ -10,6 +10,7 @@
 
 #include "dazedud/control.h"
 #include "platform/headless/harness.h"
+#include "tests/support/fake_config_window.h"
 
 namespace qe::test {
 
@@ -54,11 +55,20 @@ class AppMachine : public headless::Harness {
 
   std::string CallLog() const;
   void ClearCallLog() const;
+  // Lines of the call log that name `entryPoint`.
+  std::size_t CountCalls(std::string_view entryPoint) const;
+
+  // From now on the agent's configuration window is a test window with this
+  // state; WindowCalls() lists what the agent asked of it.
+  FakeConfigWindow::State& UseTestWindow();
+  std::vector<std::string> WindowCalls() const;
 
  private:
   void* library_ = nullptr;
   QEDZ_HOST host_{};
   std::vector<headless::Process> started_;
+  std::shared_ptr<FakeConfigWindow::State> windowState_;
+  std::shared_ptr<std::vector<std::string>> windowCalls_;
 };
 
 }  // namespace qe::test

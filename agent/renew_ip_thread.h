@@ -1,0 +1,5 @@
+// The short thread that asks the library to renew the adapter's IP
+// address after a connection was started.
+#pragma once
+
+void StartRenewIPAddrThread();
