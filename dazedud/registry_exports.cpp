@@ -58,6 +58,6 @@ std::int32_t QEWL_WriteRegValue(const char* pName, std::uint32_t nType, const vo
     return 0;
   }
   entry->second.type = nType;
-  entry->second.data.assign(data, data + nLength);
+  entry->second.data.assign(data, nLength > 0 ? data + nLength : data);
   return Saved(sim, dz::StoreKind::kRegistry);
 }
