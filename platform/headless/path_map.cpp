@@ -77,8 +77,8 @@ std::string WindowsPathOf(const std::filesystem::path& root,
       hostPath.lexically_normal().lexically_relative(root.lexically_normal());
   auto part = relative.begin();
   if (relative.empty() || *part == ".." || *part == ".") return {};
-  std::string path = *part == "UNC" ? "\\" : part->string() + ":";
   const bool unc = *part == "UNC";
+  std::string path = unc ? "\\\\" : part->string() + ":";
   for (++part; part != relative.end(); ++part) {
     if (part->empty()) continue;
     if (!unc || path.size() > 2) path += '\\';
