@@ -1,7 +1,9 @@
 // The log of driver calls made into the library, one line per call with
 // its arguments, e.g. QEWL_Initial("Qentra", 0x10008). Records passed by
 // address print as "&" (NULL when absent), by value as "{...}"; texts are
-// cut at 256 bytes; windows print as their handle.
+// cut at 256 bytes, buffers for the library to fill print as "&"; windows
+// print as their handle. Between the calls, the library notes what it
+// found itself (Remark).
 #pragma once
 
 #include <cstdint>
@@ -17,9 +19,11 @@ namespace dz {
 std::string DescribeText(const char* text);
 std::string DescribeWindow(plat::Hwnd hwnd);
 
+// Texts given to the library print as texts; a char* is a buffer the
+// library fills, not read before it is filled.
 template <typename T>
 std::string DescribeArgument(const T& value) {
-  if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+  if constexpr (std::is_same_v<T, const char*>) {
     return DescribeText(value);
   } else if constexpr (std::is_same_v<T, plat::Hwnd>) {
     return DescribeWindow(value);
@@ -47,6 +51,10 @@ class CallLog {
     line += ')';
     Add(std::move(line));
   }
+
+  // A line of the library's own that is no call, such as a damaged store
+  // file it found; it begins with "DaZEDUD: ".
+  void Remark(const std::string& text) { Add("DaZEDUD: " + text); }
 
   std::string Text() const;
   void Clear();

@@ -65,6 +65,32 @@ int32_t QEDZ_SetNetworkRssi(const char* bssid, int32_t rssi);
  * Off empties the adapter's list and ends a running scan without results. */
 int32_t QEDZ_SetHardwareRadio(int32_t on);
 
+/* The stores: profiles, advanced settings and the CCX word, WPS state,
+ * soft-AP configuration and registry values. They live in a state folder,
+ * the scenario's [machine] state_folder or by default "DaZEDUD State"
+ * beside the library file, and are read again whenever the simulation
+ * starts anew (a scenario load, QEDZ_Restart). */
+
+/* Restarts the simulation with the scenario it has, as when the library
+ * starts: the adapters as the scenario gives them, the stores read again
+ * from the state folder. */
+int32_t QEDZ_Restart(void);
+/* Copies the state folder's path, as the system names it (empty when the
+ * stores live in memory only), into `buffer` (always terminated when
+ * size > 0). Returns the size the whole path needs, terminator included. */
+uint32_t QEDZ_GetStateFolder(char* buffer, uint32_t size);
+/* Native builds: the host folder that holds the simulated machine's files,
+ * so that the library finds the Windows paths the program passes, laid out
+ * as the headless machine lays them out ("C:\Users\x.prof" is
+ * <folder>/C/Users/x.prof). QEDZ_FAILED in the Windows build, whose paths
+ * are real. */
+int32_t QEDZ_SetFileRoot(const char* hostFolder);
+/* Reads a registry value written with QEWL_WriteRegValue ("CCX2Control"
+ * and "CurProfile" as their stores hold them now): its type, and its data
+ * into `data`, at most *size bytes; *size becomes the data's whole size.
+ * QEDZ_FAILED when there is no such value. */
+int32_t QEDZ_ReadRegValue(const char* name, uint32_t* type, void* data, uint32_t* size);
+
 /* Copies the log of driver calls, one line per call with its arguments,
  * into `buffer` (always terminated when size > 0). Returns the size the
  * whole log needs, terminator included. */

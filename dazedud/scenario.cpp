@@ -113,6 +113,7 @@ KeyTable MachineKeys(MachineSpec& m) {
       {"zero_config", [&m](const std::string& v) { return ReadBool(v, m.zeroConfig); }},
       {"init_delay_ms",
        [&m](const std::string& v) { return ReadNumber(v, m.initDelayMs, 0, 600000); }},
+      {"state_folder", [&m](const std::string& v) { return ReadText(v, m.stateFolder, 260); }},
   };
 }
 

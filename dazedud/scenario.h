@@ -23,6 +23,9 @@ struct MachineSpec {
   // The driver reports "not initialised" for this long after start,
   // insertion and resume.
   std::uint32_t initDelayMs = 0;
+  // Where the library keeps its stores (stores.h); empty: beside the
+  // library file.
+  std::string stateFolder;
 };
 
 struct AdapterSpec {

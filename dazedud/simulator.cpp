@@ -71,6 +71,7 @@ void Simulator::Restart() {
   bssList.clear();
   lastScanMs = -1;
   radioOnSinceMs = Host::Get().NowMs();
+  stores.Open(StateFolderFor(scenario_.machine.stateFolder));
 }
 
 const AdapterSpec* Simulator::CurrentAdapter() const {

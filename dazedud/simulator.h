@@ -14,6 +14,7 @@
 
 #include "dazedud/channels.h"
 #include "dazedud/scenario.h"
+#include "dazedud/stores.h"
 #include "driver/api_types.h"
 
 namespace dz {
@@ -25,6 +26,10 @@ struct AdapterState {
   std::int32_t countryRegion5 = 0;
   bool softwareRadioOn = true;
   bool hardwareRadioOn = true;
+  // Applied with QEWL_SetAdvanceSetting: B/G protection (0 automatic, 1 on,
+  // 2 off) and TX burst.
+  std::int32_t bgProtection = 0;
+  bool txBurst = false;
 };
 
 // A network in the adapter's list: its scan-list entry as last seen.
@@ -65,6 +70,11 @@ class Simulator {
   bool LoadScenario(std::string_view text, std::string& error);
 
   const Scenario& scenario() const { return scenario_; }
+
+  // Restarts the simulation with the scenario it has, as the library
+  // starts: the adapters as the scenario gives them, the stores read again
+  // from the state folder (under the lock; stop the scans first).
+  void Restart();
 
   // The index of the present adapter whose record names it, or -1.
   int FindAdapter(const ADAPTER_RECORD& record) const;
@@ -112,10 +122,11 @@ class Simulator {
   // The radio came on (or the simulation started) at this time.
   std::int64_t radioOnSinceMs = 0;
   ScanState scan;
+  // What the library stores (stores.h).
+  Stores stores;
 
  private:
   Simulator();
-  void Restart();
 
   std::mutex mutex_;
   Scenario scenario_;

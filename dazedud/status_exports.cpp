@@ -182,6 +182,8 @@ std::int32_t QEWL_QuerySTAConfig(QN_802_11_STA_CONFIG* pConfig) {
   const dz::AdapterState* state = sim.CurrentState();
   if (!state) return 0;
   std::memset(pConfig, 0, sizeof *pConfig);
+  pConfig->EnableTxBurst = state->txBurst ? 1 : 0;
+  pConfig->UseBGProtection = static_cast<std::uint32_t>(state->bgProtection);
   pConfig->UseShortSlotTime = 1;
   pConfig->AdhocMode = static_cast<std::uint32_t>(dz::AdHocModeOf(state->wirelessMode));
   pConfig->HwRadioStatus = state->hardwareRadioOn ? 1 : 0;

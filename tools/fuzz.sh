@@ -14,14 +14,14 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 status=0
-while read -r name executable seeds; do
+while read -r name executable seeds max_len; do
   [ -n "$name" ] || continue
   if (($#)) && ! printf '%s\n' "$@" | grep -qx "$name"; then continue; fi
   work="build/fuzz/corpus/$name"
   log="build/fuzz/$name.log"
   mkdir -p "$work" build/fuzz/artifacts
   echo "== $name: ${seconds}s from $(find "$seeds" -type f | wc -l) seeds =="
-  if "$executable" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+  if "$executable" -max_total_time="$seconds" -max_len="${max_len:-4096}" -print_final_stats=1 \
        -artifact_prefix="build/fuzz/artifacts/$name-" "$work" "$seeds" >"$log" 2>&1; then
     grep -E '^(#[0-9]+[[:space:]]+DONE|Done |stat::average_exec_per_sec|stat::peak_rss_mb)' "$log" || true
   else

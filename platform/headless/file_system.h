@@ -1,9 +1,7 @@
 // HEADLESS BACKEND: no Windows headers, no operating-system services.
 //
 // Windows paths on the simulated machine map to host paths below the file
-// root: "C:\Program Files\x.ini" is <root>/C/Program Files/x.ini and
-// "\\server\share\f" is <root>/UNC/server/share/f. Names match without
-// regard to case, as on Windows; relative paths start at the current
+// root as path_map.h lays them out; relative paths start at the current
 // directory.
 #pragma once
 

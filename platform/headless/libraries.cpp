@@ -12,6 +12,8 @@
 #include "platform/headless/file_system.h"
 #include "platform/headless/kernel.h"
 #include "platform/headless/kernel_objects.h"
+#include "platform/headless/machine.h"
+#include "platform/headless/path_map.h"
 #include "platform/library.h"
 #include "platform/win_constants.h"
 
@@ -118,6 +120,21 @@ void FreeDynamicLibrary(Library library) {
     loaded.erase(it);
   }
   if (hostHandle) dlclose(hostHandle);
+}
+
+// A library of the simulated machine is a host file below its file root.
+std::string ModulePathOf(const void* address) {
+  Dl_info info{};
+  if (!address || !dladdr(address, &info) || !info.dli_fname) return {};
+  std::filesystem::path root;
+  {
+    auto lock = headless::Kernel::Get().Acquire();
+    root = headless::Machine::Get().fileRoot;
+  }
+  std::error_code error;
+  const auto host = std::filesystem::absolute(info.dli_fname, error);
+  if (root.empty() || error) return {};
+  return headless::WindowsPathOf(root, host);
 }
 
 }  // namespace plat

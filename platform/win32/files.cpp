@@ -1,4 +1,4 @@
-// WIN32 BACKEND: file queries and private-profile files.
+// WIN32 BACKEND: file queries, writes and moves, and private-profile files.
 #include "platform/win32/win32.h"
 
 #include "platform/files.h"
@@ -20,6 +20,33 @@ bool CanOpenForReading(const char* path) {
   if (file == INVALID_HANDLE_VALUE) return false;
   ::CloseHandle(file);
   return true;
+}
+
+bool WriteNewFile(const char* path, const void* data, std::size_t size) {
+  HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const auto* bytes = static_cast<const char*>(data);
+  bool written = true;
+  while (written && size > 0) {
+    const DWORD chunk = size < 0x40000000u ? static_cast<DWORD>(size) : 0x40000000u;
+    DWORD done = 0;
+    written = ::WriteFile(file, bytes, chunk, &done, nullptr) && done == chunk;
+    bytes += chunk;
+    size -= chunk;
+  }
+  written = written && ::FlushFileBuffers(file);
+  return ::CloseHandle(file) && written;
+}
+
+bool CreateFolder(const char* path) {
+  if (::CreateDirectoryA(path, nullptr)) return true;
+  const DWORD attributes = ::GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool MoveFileReplacing(const char* from, const char* to) {
+  return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 std::size_t GetProfileString(const char* section, const char* key, const char* defaultValue,

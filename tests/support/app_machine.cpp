@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agent/tray_commands.h"
+#include "driver/api_types.h"
 #include "platform/clock.h"
 #include "platform/headless/kernel.h"
 #include "platform/headless/file_system.h"
@@ -42,6 +43,7 @@ AppMachine::AppMachine() {
   }
   host_ = HeadlessDazedudHost();
   Symbol<int32_t (*)(const QEDZ_HOST*)>(library_, "QEDZ_SetHost")(&host_);
+  Symbol<int32_t (*)(const char*)>(library_, "QEDZ_SetFileRoot")(FileRoot().c_str());
 }
 
 AppMachine::~AppMachine() {
@@ -112,6 +114,36 @@ void AppMachine::SetHardwareRadio(bool on) {
 
 void AppMachine::AdvanceLibraryClock(std::uint32_t milliseconds) {
   Symbol<void (*)(uint32_t)>(library_, "QEDZ_AdvanceClock")(milliseconds);
+}
+
+void AppMachine::RestartLibrary() {
+  EXPECT_EQ(Symbol<int32_t (*)()>(library_, "QEDZ_Restart")(), QEDZ_OK);
+}
+
+std::filesystem::path AppMachine::StateFolder() const {
+  const auto read = Symbol<uint32_t (*)(char*, uint32_t)>(library_, "QEDZ_GetStateFolder");
+  std::vector<char> path(read(nullptr, 0));
+  read(path.data(), static_cast<uint32_t>(path.size()));
+  return path.data();
+}
+
+void AppMachine::StoreProfile(const WLANPROFILE& profile, bool active) {
+  const auto write =
+      Symbol<int32_t (*)(const char*, const WLANPROFILE*)>(library_, "QEWL_WriteProfile");
+  EXPECT_EQ(write(profile.strProfileName, &profile), QEWL_ERROR_SUCCESS) << profile.strProfileName;
+  if (!active) return;
+  const auto activate =
+      Symbol<int32_t (*)(const char*)>(library_, "QEWL_CopyProfileToCurrentSetting");
+  EXPECT_EQ(activate(profile.strProfileName), QEWL_ERROR_SUCCESS) << profile.strProfileName;
+}
+
+bool AppMachine::RegValue(const std::string& name, std::uint32_t& type, std::string& data) const {
+  const auto read =
+      Symbol<int32_t (*)(const char*, uint32_t*, void*, uint32_t*)>(library_, "QEDZ_ReadRegValue");
+  uint32_t size = 0;
+  if (read(name.c_str(), &type, nullptr, &size) != QEDZ_OK) return false;
+  data.assign(size, '\0');
+  return read(name.c_str(), &type, data.data(), &size) == QEDZ_OK;
 }
 
 headless::Process AppMachine::Start(const std::string& arguments) {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dazedud/control.h"
+#include "driver/records/profile.h"
 #include "platform/headless/harness.h"
 #include "tests/support/fake_config_window.h"
 
@@ -42,6 +44,17 @@ class AppMachine : public headless::Harness {
   bool RemoveNetwork(const std::string& bssid);
   bool SetNetworkRssi(const std::string& bssid, std::int32_t rssi);
   void SetHardwareRadio(bool on);
+
+  // The library's stores. Restarting keeps the state folder's files and
+  // reads them again, as a new start of the library would.
+  void RestartLibrary();
+  std::filesystem::path StateFolder() const;
+  // Stores a profile (and makes it the active one) through the library's
+  // entry points, e.g. before the utility starts; fails the test when the
+  // library refuses.
+  void StoreProfile(const WLANPROFILE& profile, bool active = false);
+  // A registry value the library holds: false when there is none.
+  bool RegValue(const std::string& name, std::uint32_t& type, std::string& data) const;
 
   // Starts the utility as a new process with a fresh set of process-wide
   // values, as a real process start would have.
