@@ -84,7 +84,7 @@ const NetworkSpec* FindTarget(const Simulator& sim, const WLANPROFILE& s, std::i
     if ((s.enumNetworkType == 0 && !n.adHoc) || (s.enumNetworkType == 1 && n.adHoc)) continue;
     const std::int32_t rssi = RssiAt(n, now);
     if (!AdapterHears(sim, n) || rssi < kLostBelowDbm) continue;
-    const bool fits = Admit(n, s).associates;
+    const bool fits = Admit(n, s, false).associates;
     if (!best || (fits && !bestFits) || (fits == bestFits && rssi > bestRssi)) {
       best = &n;
       bestFits = fits;

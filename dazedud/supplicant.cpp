@@ -128,7 +128,7 @@ std::string SettingsSsid(const WLANPROFILE& settings) {
   return std::string(reinterpret_cast<const char*>(settings.SSID.Ssid), length);
 }
 
-Admission Admit(const NetworkSpec& n, const WLANPROFILE& s) {
+Admission Admit(const NetworkSpec& n, const WLANPROFILE& s, bool checkKeys) {
   Admission a;
   const std::int32_t auth = s.enumAuthenMode;
   const std::int32_t enc = s.enumEncryStatus;
@@ -156,7 +156,7 @@ Admission Admit(const NetworkSpec& n, const WLANPROFILE& s) {
       }
       if (ieee8021x) return a;
       a.exchange = KeyExchange::kWep;
-      a.keyMatches = WepKeyMatches(n, s);
+      a.keyMatches = !checkKeys || WepKeyMatches(n, s);
       const bool openAllowed = n.wepAuth == WepAuth::kOpen || n.wepAuth == WepAuth::kBoth;
       const bool sharedAllowed = n.wepAuth == WepAuth::kShared || n.wepAuth == WepAuth::kBoth;
       const bool shared = auth == kAuthShared || (auth == kAuthAuto && !openAllowed);
@@ -178,7 +178,7 @@ Admission Admit(const NetworkSpec& n, const WLANPROFILE& s) {
                         (auth == kAuthWpa2Psk && n.security != Security::kWpaPsk);
       a.associates = fits && OffersCipher(n, enc);
       a.exchange = KeyExchange::kPsk;
-      a.keyMatches = a.associates && PskMatches(n, s);
+      a.keyMatches = a.associates && (!checkKeys || PskMatches(n, s));
       return a;
     }
     case Security::kWpaEnterprise:
@@ -195,12 +195,12 @@ Admission Admit(const NetworkSpec& n, const WLANPROFILE& s) {
     case Security::kWpaNone:
       a.associates = auth == kAuthWpaNone && OffersCipher(n, enc);
       a.exchange = KeyExchange::kPsk;
-      a.keyMatches = a.associates && PskMatches(n, s);
+      a.keyMatches = a.associates && (!checkKeys || PskMatches(n, s));
       return a;
     case Security::kWapiPsk:
       a.associates = auth == kAuthWapiPsk && enc == kEncSms4;
       a.exchange = KeyExchange::kWapiPsk;
-      a.keyMatches = WapiKeyMatches(n, s);
+      a.keyMatches = !checkKeys || WapiKeyMatches(n, s);
       return a;
     case Security::kWapiCert:
       a.associates = auth == kAuthWapiCert && enc == kEncSms4;

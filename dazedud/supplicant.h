@@ -39,7 +39,9 @@ struct Admission {
 };
 
 // How the access point takes a station with these connection settings.
-Admission Admit(const NetworkSpec& network, const WLANPROFILE& settings);
+// Without `checkKeys` the keys are taken as matching (a pre-shared key
+// costs two PBKDF2 runs to compare).
+Admission Admit(const NetworkSpec& network, const WLANPROFILE& settings, bool checkKeys = true);
 
 // The authentication server's answer to an 802.1X identity.
 enum class EapVerdict {

@@ -42,6 +42,16 @@ class AppMachine : public headless::Harness {
   bool SetNetworkRssi(const std::string& bssid, std::int32_t rssi);
   void SetHardwareRadio(bool on);
 
+  // The machine around the connection (control.h); each returns whether
+  // the library took it.
+  bool SetAdapterPresent(std::uint32_t index, bool present);
+  bool LoseLink();
+  bool Suspend();
+  bool Resume(std::uint32_t notReadyMs);
+  bool InjectIcvErrors();
+  bool SendAironetMessage(const std::string& text);
+  bool SendDiagProfile(std::uint32_t value);
+
   // Starts the utility as a new process with a fresh set of process-wide
   // values, as a real process start would have.
   headless::Process Start(const std::string& arguments = "");
