@@ -1,7 +1,8 @@
 /* The substitute driver library's control interface: what tests and the
  * demonstration use to load a scenario, move the library's clock, give it
- * a host and read the log of calls made into it. Exported with C linkage
- * under the prefix QEDZ_, beside the driver entry points. */
+ * a host, change the world around the adapter and read the log of calls
+ * made into it. Exported with C linkage under the prefix QEDZ_, beside the
+ * driver entry points. */
 #pragma once
 
 #include <stdint.h>

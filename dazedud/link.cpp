@@ -328,7 +328,9 @@ void StartConnection(Simulator& sim, const WLANPROFILE& settings, std::int64_t n
   ++link.attempt;
   link.phase = LinkPhase::kSearching;
   link.extraInfo = 1;
+  link.network = NetworkSpec{};
   link.ownNetwork = false;
+  link.admission = Admission{};
   link.wrongKey = false;
   link.identity = FieldText(settings.chID);
   link.password = FieldText(settings.chPassword);
@@ -344,7 +346,6 @@ void StartConnection(Simulator& sim, const WLANPROFILE& settings, std::int64_t n
              sim.DriverReady(nowMs)) {
     link.network = OwnAdHocNetwork(sim, settings);
     link.ownNetwork = true;
-    link.admission = Admission{};
     link.admission.associates = true;
     link.admission.exchange =
         settings.enumEncryStatus == 0 ? KeyExchange::kWep : KeyExchange::kNone;

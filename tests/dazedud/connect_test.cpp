@@ -427,4 +427,31 @@ TEST_F(ConnectTest, CountersGrowWithTimeWrapAtTwoToTheThirtyTwoAndReset) {
   EXPECT_EQ(QueryStatus().rxBytes, reset.rxBytes);
 }
 
+// The library's own world, as it starts without a scenario: the keys and
+// users it documents open its networks.
+TEST(DefaultWorld, ItsDocumentedKeysAndUsersOpenItsNetworks) {
+  AppMachine machine;
+  Listener::Reset();
+  ASSERT_TRUE(BindDriverApi(AppMachine::kLibraryPath));
+  QEWL_Initial("Qentra", nullptr);
+  ASSERT_TRUE(qe::test::SelectFirstAdapter());
+  struct Case {
+    WLANPROFILE profile;
+    std::uint32_t extraInfo;
+  };
+  const Case cases[] = {
+      {WithPsk(Profile("Qentra-Office", 7, 6), "Qentra-Office-2026"), 0},
+      {WithEap(Profile("Qentra-Office-5G", 6, 6), 0, "jsmith", "Summer-2026"), 10},
+      {WithWepKey(Profile("Warehouse-Scanners", 1, 0), 2, "0A1B2C3D4E5F60718293A4B5C6", false), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QEWL_SetWLANProfile(&c.profile), QEWL_ERROR_SUCCESS);
+    machine.AdvanceBy(3000);
+    const WLAN_STATUS s = QueryStatus();
+    EXPECT_EQ(s.status, 3u) << qe::test::StatusSsid(s);
+    EXPECT_EQ(s.extraInfo, c.extraInfo);
+  }
+  UnbindDriverApi();
+}
+
 }  // namespace
