@@ -3,8 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "dazedud/events.h"
 #include "dazedud/exports.h"
 #include "dazedud/host.h"
+#include "dazedud/link.h"
 #include "dazedud/radio.h"
 #include "dazedud/simulator.h"
 
@@ -24,6 +26,7 @@ std::int32_t QEWL_DeInitial() {
   DZ_NOTE(QEWL_DeInitial, ());
   Simulator& sim = Simulator::Get();
   dz::StopScans(sim);
+  dz::StopEvents(sim);
   auto lock = sim.Acquire();
   sim.initialised = false;
   sim.window = nullptr;
@@ -33,11 +36,16 @@ std::int32_t QEWL_DeInitial() {
   return QEWL_ERROR_SUCCESS;
 }
 
+// The supplicant lets go of the adapter: no more callbacks, and a WPA or
+// 802.1X authentication in progress stalls until it times out.
 std::int32_t QEWL_Release() {
   DZ_NOTE(QEWL_Release, ());
   Simulator& sim = Simulator::Get();
   auto lock = sim.Acquire();
+  const std::int64_t now = dz::Host::Get().NowMs();
+  dz::CatchUpLink(sim, now);
   sim.supplicantAttached = false;
+  dz::SupplicantReleased(sim, now);
   return QEWL_ERROR_SUCCESS;
 }
 
@@ -46,7 +54,7 @@ std::int32_t QEWL_QueryInitState(std::int32_t* pState) {
   if (!pState) return 0;
   Simulator& sim = Simulator::Get();
   auto lock = sim.Acquire();
-  *pState = dz::Host::Get().NowMs() >= sim.readyAtMs ? 1 : 0;
+  *pState = sim.DriverReady(dz::Host::Get().NowMs()) ? 1 : 0;
   return QEWL_ERROR_SUCCESS;
 }
 
@@ -97,8 +105,9 @@ std::int32_t QEWL_GetAvailableAdapters(void* pBuffer, std::int32_t nCount) {
   Simulator& sim = Simulator::Get();
   auto lock = sim.Acquire();
   std::vector<const dz::AdapterSpec*> present;
-  for (const dz::AdapterSpec& adapter : sim.scenario().adapters) {
-    if (adapter.present) present.push_back(&adapter);
+  const auto& adapters = sim.scenario().adapters;
+  for (std::size_t i = 0; i < adapters.size(); ++i) {
+    if (sim.adapterStates[i].present) present.push_back(&adapters[i]);
   }
   const auto count = static_cast<std::uint32_t>(present.size());
   if (!pBuffer) return QEWL_ERROR_BUFFER_TOO_SMALL;

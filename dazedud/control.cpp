@@ -8,7 +8,9 @@
 #include "dazedud/call_log.h"
 #include "dazedud/control.h"
 #include "dazedud/exports.h"
+#include "dazedud/events.h"
 #include "dazedud/host.h"
+#include "dazedud/link.h"
 #include "dazedud/radio.h"
 #include "dazedud/simulator.h"
 
@@ -36,6 +38,7 @@ extern "C" QE_EXPORT std::int32_t QEDZ_LoadScenario(const char* text, char* erro
   if (!text) return Report(false, "no scenario text", error, errorSize);
   dz::Simulator& sim = dz::Simulator::Get();
   dz::StopScans(sim);
+  dz::StopEvents(sim);
   auto lock = sim.Acquire();
   const bool loaded = sim.LoadScenario(text, problem);
   return Report(loaded, problem, error, errorSize);
@@ -63,14 +66,16 @@ extern "C" QE_EXPORT std::int32_t QEDZ_SetNetwork(const char* section, char* err
   }
   dz::Simulator& sim = dz::Simulator::Get();
   auto lock = sim.Acquire();
+  const dz::MacAddress bssid = network.bssid;
   auto& networks = sim.networks;
   auto it = std::find_if(networks.begin(), networks.end(),
-                         [&](const dz::NetworkSpec& n) { return n.bssid == network.bssid; });
+                         [&](const dz::NetworkSpec& n) { return n.bssid == bssid; });
   if (it == networks.end()) {
     networks.push_back(std::move(network));
   } else {
     *it = std::move(network);
   }
+  dz::NetworkChanged(sim, bssid, dz::Host::Get().NowMs());
   return Report(true, "", error, errorSize);
 }
 
@@ -84,6 +89,7 @@ extern "C" QE_EXPORT std::int32_t QEDZ_RemoveNetwork(const char* bssid) {
                                       [&](const dz::NetworkSpec& n) { return n.bssid == address; });
   if (removed == networks.end()) return QEDZ_FAILED;
   networks.erase(removed, networks.end());
+  dz::NetworkChanged(sim, address, dz::Host::Get().NowMs());
   return QEDZ_OK;
 }
 
@@ -97,6 +103,7 @@ extern "C" QE_EXPORT std::int32_t QEDZ_SetNetworkRssi(const char* bssid, std::in
   for (dz::NetworkSpec& network : sim.networks) {
     if (network.bssid == address) {
       network.rssi = rssi;
+      dz::NetworkChanged(sim, address, dz::Host::Get().NowMs());
       return QEDZ_OK;
     }
   }

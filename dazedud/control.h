@@ -1,7 +1,8 @@
 /* The substitute driver library's control interface: what tests and the
  * demonstration use to load a scenario, move the library's clock, give it
- * a host and read the log of calls made into it. Exported with C linkage
- * under the prefix QEDZ_, beside the driver entry points. */
+ * a host, change the world around the adapter and read the log of calls
+ * made into it. Exported with C linkage under the prefix QEDZ_, beside the
+ * driver entry points. */
 #pragma once
 
 #include <stdint.h>
@@ -54,15 +55,17 @@ void QEDZ_AdvanceClock(uint32_t milliseconds);
  * keys of one scenario [network] section (the "[network]" line may be left
  * out). On failure nothing changes and `error` holds the problem. */
 int32_t QEDZ_SetNetwork(const char* section, char* error, uint32_t errorSize);
-/* Takes a network out of range; QEDZ_FAILED when there is none with that
- * BSSID. */
+/* Takes a network out of range (a link with it is lost a moment later);
+ * QEDZ_FAILED when there is none with that BSSID. */
 int32_t QEDZ_RemoveNetwork(const char* bssid);
 /* Moves a network's signal: its RSSI wanders around `rssi` (dBm) from now
- * on. QEDZ_FAILED when there is no such network or the value is not
+ * on; a link with it is lost when the signal falls below -95 dBm.
+ * QEDZ_FAILED when there is no such network or the value is not
  * between -120 and 0. */
 int32_t QEDZ_SetNetworkRssi(const char* bssid, int32_t rssi);
 /* Turns the current adapter's hardware radio switch on (non-zero) or off.
- * Off empties the adapter's list and ends a running scan without results. */
+ * Off drops the link (callbacks 4 and 30), empties the adapter's list and
+ * ends a running scan without results. */
 int32_t QEDZ_SetHardwareRadio(int32_t on);
 
 /* The stores: profiles, advanced settings and the CCX word, WPS state,
@@ -90,6 +93,36 @@ int32_t QEDZ_SetFileRoot(const char* hostFolder);
  * into `data`, at most *size bytes; *size becomes the data's whole size.
  * QEDZ_FAILED when there is no such value. */
 int32_t QEDZ_ReadRegValue(const char* name, uint32_t* type, void* data, uint32_t* size);
+/* The machine around the connection. The adapter's callback hears of
+ * these as it would of the real events (the codes of the agent's intake);
+ * nothing is heard while no callback is registered or the library's
+ * supplicant does not hold the adapter. */
+
+/* Unplugs (present 0) or plugs back the scenario's adapter number `index`
+ * (0 is the first [adapter]). Unplugging the adapter in use drops its link
+ * and the callbacks not yet delivered without a word, ends its scans and
+ * its hosted network; QEWL_IsDeviceExist then reads 0. Plugged back, its
+ * driver is not ready for the scenario's init_delay_ms. */
+int32_t QEDZ_SetAdapterPresent(uint32_t index, int32_t present);
+/* The associated network drops the station (deauthentication): callbacks
+ * 4 LINK_DOWN and 30 MEDIA_DISCONNECT, status disconnected. The library
+ * does not associate again by itself. QEDZ_FAILED when not associated. */
+int32_t QEDZ_LoseLink(void);
+/* The machine sleeps: the link goes without a word, the library's
+ * supplicant lets go of the adapter (QEWL_IsWpaCapable reads 0) and the
+ * driver does not answer. It wakes with the driver not ready for
+ * `notReadyMs`. QEDZ_FAILED when already asleep (awake). */
+int32_t QEDZ_Suspend(void);
+int32_t QEDZ_Resume(uint32_t notReadyMs);
+/* Frames of a WEP link fail to decrypt: callback 31 ICV_ERROR and bit 0 of
+ * QEWL_QueryPrivateMsg, also with the right key. QEDZ_FAILED without a
+ * WEP link. */
+int32_t QEDZ_InjectIcvErrors(void);
+/* A CCX message for the agent: code 26 with the text in a 1,024-byte
+ * buffer (cut to 1,023 bytes), or code 25 with the 32-bit diagnostic
+ * profile value. QEDZ_FAILED when nobody would hear it. */
+int32_t QEDZ_SendAironetMessage(const char* text);
+int32_t QEDZ_SendDiagProfile(uint32_t value);
 
 /* Copies the log of driver calls, one line per call with its arguments,
  * into `buffer` (always terminated when size > 0). Returns the size the

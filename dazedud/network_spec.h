@@ -77,6 +77,17 @@ struct CcxSpec {
   bool ckipKeyPermutation = false;
 };
 
+// How a WEP access point lets stations in: open system, shared key, either
+// of them, or 802.1X with keys from the authentication (dynamic WEP).
+enum class WepAuth { kOpen, kShared, kBoth, kIeee8021x };
+
+// How the network's authentication server answers an 802.1X client.
+enum class AuthServer {
+  kAnswers,  // checks the identity against the scenario's accounts
+  kSilent,   // unreachable: the authentication times out
+  kRejects,  // rejects every identity
+};
+
 struct NetworkSpec {
   MacAddress bssid{};
   std::string ssid;                  // up to 32 bytes
@@ -103,7 +114,28 @@ struct NetworkSpec {
   // built ones (the fixed fields still come first).
   bool rawElements = false;
   std::vector<std::uint8_t> elements;
+
+  // What a station must know to join: the pass phrase or the 32-byte PSK
+  // of a personal (WPA, WPA2, WPA-None, WAPI) network, or the WEP key at
+  // its index (1-4). Without them no key matches.
+  std::string passphrase;
+  std::vector<std::uint8_t> psk;
+  std::vector<std::uint8_t> wepKey;  // 5, 13 or 16 bytes
+  std::uint8_t wepKeyIndex = 1;
+  WepAuth wepAuth = WepAuth::kBoth;
+  AuthServer authServer = AuthServer::kAnswers;
+  // The network's IPv4 subnet: its DHCP server hands out addresses from it
+  // and the access point is its first address.
+  std::array<std::uint8_t, 4> subnet{};
+  std::uint8_t subnetPrefix = 24;
+  // The traffic a connected station sees, in kbit/s received (a quarter of
+  // it is sent).
+  std::uint32_t trafficKbps = 800;
 };
+
+// The network needs 802.1X authentication (enterprise kinds, CCKM, WEP
+// with 802.1X).
+bool UsesIeee8021x(const NetworkSpec& network);
 
 bool RequiresPrivacy(Security security);
 

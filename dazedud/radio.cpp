@@ -210,6 +210,13 @@ void CompleteScan(Simulator& sim, std::int64_t nowMs) {
   sim.lastScanMs = nowMs;
 }
 
+bool AdapterHears(const Simulator& sim, const NetworkSpec& network) {
+  const AdapterState* state = sim.CurrentState();
+  if (!state || !sim.RadioOn()) return false;
+  const std::int32_t mode = state->wirelessMode;
+  return Hears(mode, AvailableChannels(sim.Capabilities(), mode, false), network);
+}
+
 void CatchUpBackgroundScans(Simulator& sim, std::int64_t nowMs) {
   const ScanSpec& spec = sim.scenario().scan;
   if (spec.backgroundPeriodMs == 0 || !sim.DriverReady(nowMs) || !sim.RadioOn()) return;

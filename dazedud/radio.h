@@ -47,6 +47,10 @@ std::vector<std::uint8_t> BuildBssEntry(const NetworkSpec& network, std::int64_t
 // for the scenario's history time when the library keeps its own history.
 void CompleteScan(Simulator& sim, std::int64_t nowMs);
 
+// Whether the adapter, with its radio, wireless mode and country regions,
+// hears a network at all (a scan would list it).
+bool AdapterHears(const Simulator& sim, const NetworkSpec& network);
+
 // Applies the adapter's own periodic scans that have ended by `nowMs`.
 void CatchUpBackgroundScans(Simulator& sim, std::int64_t nowMs);
 

@@ -114,7 +114,38 @@ KeyTable MachineKeys(MachineSpec& m) {
       {"init_delay_ms",
        [&m](const std::string& v) { return ReadNumber(v, m.initDelayMs, 0, 600000); }},
       {"state_folder", [&m](const std::string& v) { return ReadText(v, m.stateFolder, 260); }},
+      {"installer_config_tool",
+       [&m](const std::string& v) {
+         if (v == "none") {
+           m.installerConfigTool = -1;
+           return true;
+         }
+         return ReadNumber(v, m.installerConfigTool, 0, 1);
+       }},
   };
+}
+
+bool ReadOpMode(const std::string& v, std::int32_t& mode) {
+  if (v == "station") {
+    mode = 0;
+  } else if (v == "ap") {
+    mode = 1;
+  } else if (v == "ap-client") {
+    mode = 2;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ReadMacList(const std::string& v, std::vector<MacAddress>& out) {
+  out.clear();
+  for (const std::string& word : scenario::Words(v)) {
+    MacAddress mac{};
+    if (!ParseMacAddress(word, mac)) return false;
+    out.push_back(mac);
+  }
+  return out.size() <= 50;
 }
 
 // "major.minor", each 0-255.
@@ -129,6 +160,7 @@ bool ReadVersion(const std::string& v, std::uint8_t (&version)[2]) {
 struct AdapterDefaults {
   bool currentMacGiven = false;
   bool wirelessModeGiven = false;
+  bool storedOpModeGiven = false;
 };
 
 KeyTable AdapterKeys(AdapterSpec& a, AdapterDefaults& given) {
@@ -171,6 +203,17 @@ KeyTable AdapterKeys(AdapterSpec& a, AdapterDefaults& given) {
       {"hw_radio_switch", [&a](const std::string& v) { return ReadBool(v, a.hardwareRadioOn); }},
       {"tx_power", [&a](const std::string& v) { return ReadNumber(v, a.txPower, 0, 100); }},
       {"power_save", [&a](const std::string& v) { return ReadBool(v, a.powerSave); }},
+      {"op_mode", [&a](const std::string& v) { return ReadOpMode(v, a.opMode); }},
+      {"stored_op_mode",
+       [&a, &given](const std::string& v) {
+         return given.storedOpModeGiven = ReadOpMode(v, a.storedOpMode);
+       }},
+      {"hosted_network",
+       [&a](const std::string& v) {
+         a.hostedNetworkWorks = v == "works";
+         return v == "works" || v == "fails";
+       }},
+      {"hosted_peers", [&a](const std::string& v) { return ReadMacList(v, a.hostedPeers); }},
   };
 }
 
@@ -184,6 +227,10 @@ bool FinishAdapter(AdapterSpec& a, const AdapterDefaults& given, int line, std::
   if (a.name.empty()) return fail("an [adapter] needs a name");
   if (!given.currentMacGiven) a.currentMac = a.mac;
   if (a.driverDesc.empty()) a.driverDesc = a.name;
+  if (!given.storedOpModeGiven) a.storedOpMode = a.opMode;
+  if ((a.opMode != 0 || a.storedOpMode != 0) && !a.supportsApMode) {
+    return fail("an access-point mode needs supports_ap_mode");
+  }
   if (!given.wirelessModeGiven) {
     a.wirelessMode = a.supports11n ? (a.supports11a ? 5 : 9) : (a.supports11a ? 3 : 0);
   }
@@ -241,6 +288,9 @@ bool ParseScenario(std::string_view text, Scenario& scenario, std::string& error
         applied = false;
       }
       if (applied) read.networks.push_back(std::move(network));
+    } else if (section.name == "account") {
+      read.accounts.emplace_back();
+      applied = scenario::ReadAccountSection(section, read.accounts.back(), error);
     } else {
       error = LineError(section.line, "unknown section [" + section.name + "]");
     }

@@ -26,6 +26,10 @@ struct MachineSpec {
   // Where the library keeps its stores (stores.h); empty: beside the
   // library file.
   std::string stateFolder;
+  // The installer's choice of configuration tool, reported once by
+  // QEWL_RunOnceInitConfigTool: 0 the system's service, 1 this utility,
+  // -1 none.
+  std::int32_t installerConfigTool = -1;
 };
 
 struct AdapterSpec {
@@ -58,6 +62,30 @@ struct AdapterSpec {
   bool hardwareRadioOn = true;
   std::uint32_t txPower = 100;  // percent of the maximum
   bool powerSave = false;
+  // Operating mode of the driver and the one stored for it: 0 station,
+  // 1 access point, 2 access point and client.
+  std::int32_t opMode = 0;
+  std::int32_t storedOpMode = 0;
+  // The hosted network starts when asked (OS generation 12 and later), and
+  // these stations join it once it runs.
+  bool hostedNetworkWorks = true;
+  std::vector<MacAddress> hostedPeers;
+};
+
+// EAP methods as an account allows them (bit per profile method code:
+// 0 PEAP, 1 TLS, 2 TTLS, 3 EAP-FAST, 4 MD5, 5 LEAP).
+inline constexpr std::uint32_t kPasswordMethods = 0x3D;  // all but TLS
+
+// A user known to the authentication servers of the networks around.
+struct AccountSpec {
+  std::string identity;  // compared ignoring letter case
+  std::string password;
+  std::string domain;    // when given, the profile's domain must name it
+  std::uint32_t methods = kPasswordMethods;
+  // The networks (by SSID) whose server knows the account; empty: all.
+  std::vector<std::string> ssids;
+  // The server asks for a new password before it lets the user in.
+  bool passwordExpired = false;
 };
 
 // How the adapter scans.
@@ -77,6 +105,7 @@ struct Scenario {
   std::vector<AdapterSpec> adapters;
   ScanSpec scan;
   std::vector<NetworkSpec> networks;
+  std::vector<AccountSpec> accounts;
 };
 
 // Reads a scenario. Unknown sections and keys and malformed values are

@@ -46,6 +46,8 @@ ssid = Qentra-Office
 channel = 6
 rssi = -48
 security = wpa2-psk
+passphrase = "Qentra-Office-2026"
+subnet = 10.20.1.0/24
 ht_width = 40
 ht_secondary = below
 ht_short_gi = yes
@@ -65,6 +67,7 @@ ssid = Qentra-Office-5G
 channel = 36
 rssi = -61
 security = wpa2-enterprise
+subnet = 10.20.5.0/24
 ht_width = 40
 ht_secondary = above
 ht_short_gi = yes
@@ -87,6 +90,7 @@ hidden = yes
 channel = 44
 rssi = -58
 security = wpa2-psk
+passphrase = "board-room-only"
 ht = yes
 
 [network]
@@ -95,6 +99,7 @@ ssid = Voice-Handsets
 channel = 52
 rssi = -66
 security = cckm
+subnet = 10.20.8.0/24
 ccx_version = 5
 ckip = mic kp
 
@@ -104,6 +109,7 @@ ssid = Meeting-Room-3
 channel = 100
 rssi = -71
 security = wpa2-psk
+psk = 6a1f0c2e8b3d4f5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2
 ht = yes
 wps_state = unconfigured
 wps_locked = yes
@@ -115,6 +121,7 @@ ssid = "Caf\xC3\xA9 Lounge"
 channel = 1
 rssi = -72
 security = wpa-wpa2-psk
+passphrase = "croissant&coffee"
 wps_version = 1.0
 wps_selected_registrar = yes
 wps_password_id = push-button
@@ -128,6 +135,7 @@ type = adhoc
 channel = 3
 rssi = -70
 security = wep
+wep_key = LabP1
 rates = 1b 2b 5.5b 11b 6 9 12 18 24 36 48 54
 beacon_interval = 200
 
@@ -137,6 +145,9 @@ ssid = Warehouse-Scanners
 channel = 13
 rssi = -80
 security = wep
+wep_key = 0A1B2C3D4E5F60718293A4B5C6
+wep_key_index = 2
+wep_auth = shared
 rates = 1b 2b 5.5 11
 
 [network]
@@ -145,6 +156,7 @@ ssid = Branch-WAPI
 channel = 9
 rssi = -75
 security = wapi-psk
+passphrase = "branch-wapi-key"
 
 [network]
 bssid = 1E:C0:FF:EE:00:20
@@ -152,6 +164,7 @@ ssid = Quarterly-Results-Review-Room-12
 channel = 4
 rssi = -83
 security = wpa-psk
+passphrase = "quarterly-review"
 
 # Out of reach of this adapter's regions: channel 14 and channel 149.
 [network]
@@ -160,6 +173,7 @@ ssid = "Harbour View"
 channel = 14
 rssi = -69
 security = wpa2-psk
+passphrase = "harbour-view-2026"
 rates = 1b 2b 5.5b 11b
 
 [network]
@@ -168,7 +182,25 @@ ssid = Rooftop-Link
 channel = 149
 rssi = -64
 security = wpa2-psk
+passphrase = "rooftop-link-2026"
 ht = yes
+
+# The users the office's authentication server knows (Qentra-Office-5G,
+# Voice-Handsets).
+[account]
+identity = jsmith
+password = "Summer-2026"
+methods = peap ttls fast leap md5
+
+[account]
+identity = host/QN-LAPTOP-17.corp.qentra.example
+methods = tls peap
+
+[account]
+identity = visitor
+password = "expired-1"
+password_expired = yes
+ssid = Qentra-Office-5G
 )";
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dazedud/network_spec.h"
+#include "dazedud/scenario.h"
 #include "dazedud/scenario_text.h"
 
 namespace dz::scenario {
@@ -44,5 +45,8 @@ std::string LineError(int line, const std::string& problem);
 
 // Reads one [network] section into `network` and checks it as a whole.
 bool ReadNetworkSection(const ScenarioSection& section, NetworkSpec& network, std::string& error);
+
+// Reads one [account] section.
+bool ReadAccountSection(const ScenarioSection& section, AccountSpec& account, std::string& error);
 
 }  // namespace dz::scenario

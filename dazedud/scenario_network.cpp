@@ -12,6 +12,20 @@ namespace dz {
 
 bool RequiresPrivacy(Security security) { return security != Security::kOpen; }
 
+bool UsesIeee8021x(const NetworkSpec& network) {
+  switch (network.security) {
+    case Security::kWpaEnterprise:
+    case Security::kWpa2Enterprise:
+    case Security::kWpaWpa2Enterprise:
+    case Security::kCckm:
+      return true;
+    case Security::kWep:
+      return network.wepAuth == WepAuth::kIeee8021x;
+    default:
+      return false;
+  }
+}
+
 bool ParseMacAddress(const std::string& text, MacAddress& out) {
   // Six two-digit groups, each separated by ':' or '-'.
   if (text.size() != 17) return false;
@@ -163,6 +177,32 @@ bool ReadPasswordId(const std::string& v, std::uint16_t& out) {
          ReadNumber(v, out, 0, 0xFFFF);
 }
 
+// A WEP key: 10, 26 or 32 hexadecimal digits, or 5, 13 or 16 characters.
+bool ReadWepKey(const std::string& v, std::vector<std::uint8_t>& out) {
+  if (v.size() == 10 || v.size() == 26 || v.size() == 32) return ReadHex(v, out);
+  if (v.size() != 5 && v.size() != 13 && v.size() != 16) return false;
+  out.assign(v.begin(), v.end());
+  return true;
+}
+
+// "a.b.c.d/prefix" with a prefix of 8 to 24 and no host bits set.
+bool ReadSubnet(const std::string& v, std::array<std::uint8_t, 4>& base, std::uint8_t& prefix) {
+  const std::size_t slash = v.find('/');
+  if (slash == std::string::npos || !ReadNumber(v.substr(slash + 1), prefix, 8, 24)) return false;
+  std::uint32_t address = 0;
+  std::size_t start = 0;
+  for (int part = 0; part < 4; ++part) {
+    const std::size_t end = part < 3 ? v.find('.', start) : slash;
+    if (end == std::string::npos || end > slash) return false;
+    std::uint32_t octet = 0;
+    if (!ReadNumber(v.substr(start, end - start), octet, 0, 255)) return false;
+    address = address << 8 | octet;
+    base[static_cast<std::size_t>(part)] = static_cast<std::uint8_t>(octet);
+    start = end + 1;
+  }
+  return (address & ((1u << (32 - prefix)) - 1)) == 0;
+}
+
 bool ReadRfBands(const std::string& v, std::uint8_t& out) {
   out = 0;
   for (const std::string& word : Words(v)) {
@@ -184,6 +224,7 @@ struct Given {
   bool widthGiven = false;
   bool mcsGiven = false, rates = false, pairwise = false, group = false;
   bool wmm = false, ccxVersion = false, seed = false, uuid = false, rfBands = false;
+  bool wepAuth = false, wepKeyIndex = false, subnet = false;
 };
 
 KeyTable NetworkKeys(NetworkSpec& n, Given& g) {
@@ -316,6 +357,36 @@ KeyTable NetworkKeys(NetworkSpec& n, Given& g) {
        [&n](const std::string& v) {
          return n.rawElements = ReadHex(v, n.elements) && n.elements.size() <= 8192;
        }},
+      {"passphrase",
+       [&n](const std::string& v) {
+         return v.size() >= 8 && v.size() <= 63 && ReadText(v, n.passphrase, 64);
+       }},
+      {"psk",
+       [&n](const std::string& v) { return ReadHex(v, n.psk) && n.psk.size() == 32; }},
+      {"wep_key", [&n](const std::string& v) { return ReadWepKey(v, n.wepKey); }},
+      {"wep_key_index",
+       [&n, &g](const std::string& v) { return g.wepKeyIndex = ReadNumber(v, n.wepKeyIndex, 1, 4); }},
+      {"wep_auth",
+       [&n, &g](const std::string& v) {
+         return g.wepAuth = Named<WepAuth>(v,
+                                           {{"open", WepAuth::kOpen},
+                                            {"shared", WepAuth::kShared},
+                                            {"both", WepAuth::kBoth},
+                                            {"802.1x", WepAuth::kIeee8021x}},
+                                           n.wepAuth);
+       }},
+      {"auth_server",
+       [&n](const std::string& v) {
+         return Named<AuthServer>(v,
+                                  {{"answers", AuthServer::kAnswers},
+                                   {"silent", AuthServer::kSilent},
+                                   {"rejects", AuthServer::kRejects}},
+                                  n.authServer);
+       }},
+      {"subnet",
+       [&n, &g](const std::string& v) { return g.subnet = ReadSubnet(v, n.subnet, n.subnetPrefix); }},
+      {"traffic_kbps",
+       [&n](const std::string& v) { return ReadNumber(v, n.trafficKbps, 0, 1000000); }},
   };
 }
 
@@ -380,6 +451,33 @@ bool SettleCiphers(NetworkSpec& n, const Given& g, std::string& problem) {
   return true;
 }
 
+bool Personal(Security s) {
+  return s == Security::kWpaPsk || s == Security::kWpa2Psk || s == Security::kWpaWpa2Psk ||
+         s == Security::kWpaNone || s == Security::kWapiPsk;
+}
+
+// Checks that the keys given fit the network's security.
+bool SettleKeys(const NetworkSpec& n, const Given& g, std::string& problem) {
+  if (!n.passphrase.empty() && !n.psk.empty()) {
+    problem = "passphrase and psk are two forms of one key: give one";
+    return false;
+  }
+  if ((!n.passphrase.empty() || !n.psk.empty()) && !Personal(n.security)) {
+    problem = "passphrase and psk need a personal (pre-shared key) security";
+    return false;
+  }
+  const bool wep = n.security == Security::kWep;
+  if (!wep && (!n.wepKey.empty() || g.wepKeyIndex || g.wepAuth)) {
+    problem = "wep_key, wep_key_index and wep_auth need security wep";
+    return false;
+  }
+  if (wep && n.wepAuth == WepAuth::kIeee8021x && !n.wepKey.empty()) {
+    problem = "a WEP network with 802.1X takes its keys from the authentication, not wep_key";
+    return false;
+  }
+  return true;
+}
+
 bool Finish(NetworkSpec& n, const Given& g, std::string& problem) {
   if (n.bssid == MacAddress{}) {
     problem = "a [network] needs a bssid";
@@ -411,6 +509,11 @@ bool Finish(NetworkSpec& n, const Given& g, std::string& problem) {
     return false;
   }
   if (!SettleCiphers(n, g, problem)) return false;
+  if (!SettleKeys(n, g, problem)) return false;
+  if (!g.subnet) {
+    n.subnet = {192, 168, static_cast<std::uint8_t>(2 + n.seed % 250), 0};
+    n.subnetPrefix = 24;
+  }
 
   n.wps.enabled = g.wpsSwitch ? g.wpsOn : g.wpsKey;
   if (n.wps.enabled) {

@@ -7,7 +7,9 @@
 #include <iterator>
 #include <utility>
 
+#include "dazedud/events.h"
 #include "dazedud/host.h"
+#include "dazedud/link.h"
 #include "dazedud/radio.h"
 
 namespace dz {
@@ -45,7 +47,10 @@ Simulator::~Simulator() {
   // The library's own threads are gone by the time it is unloaded with the
   // process; a host's threads are waited for, so none runs on in code that
   // is about to go.
-  if (!Host::Get().UsesOwnHost()) StopScans(*this);
+  if (!Host::Get().UsesOwnHost()) {
+    StopScans(*this);
+    StopEvents(*this);
+  }
 }
 
 bool Simulator::LoadScenario(std::string_view text, std::string& error) {
@@ -65,23 +70,30 @@ void Simulator::Restart() {
   adapterStates.clear();
   for (const AdapterSpec& adapter : scenario_.adapters) {
     adapterStates.push_back({adapter.wirelessMode, adapter.countryRegion24, adapter.countryRegion5,
-                             adapter.softwareRadioOn, adapter.hardwareRadioOn});
+                             adapter.softwareRadioOn, adapter.hardwareRadioOn, adapter.present,
+                             adapter.opMode, adapter.storedOpMode});
   }
   networks = scenario_.networks;
+  accounts = scenario_.accounts;
   bssList.clear();
   lastScanMs = -1;
   radioOnSinceMs = Host::Get().NowMs();
   stores.Open(StateFolderFor(scenario_.machine.stateFolder));
+  ResetLink(*this);
+  events.outbox.clear();
+  hosted = {};
+  asleep = false;
+  configToolReported = false;
 }
 
 const AdapterSpec* Simulator::CurrentAdapter() const {
   const auto& adapters = scenario_.adapters;
   if (selectedAdapter >= 0 && static_cast<std::size_t>(selectedAdapter) < adapters.size()) {
-    const AdapterSpec& selected = adapters[static_cast<std::size_t>(selectedAdapter)];
-    return selected.present ? &selected : nullptr;
+    const auto index = static_cast<std::size_t>(selectedAdapter);
+    return adapterStates[index].present ? &adapters[index] : nullptr;
   }
-  for (const AdapterSpec& adapter : adapters) {
-    if (adapter.present) return &adapter;
+  for (std::size_t i = 0; i < adapters.size(); ++i) {
+    if (adapterStates[i].present) return &adapters[i];
   }
   return nullptr;
 }
@@ -105,7 +117,7 @@ RadioCapabilities Simulator::Capabilities() const {
 }
 
 bool Simulator::DriverReady(std::int64_t nowMs) const {
-  return CurrentAdapter() != nullptr && nowMs >= readyAtMs;
+  return CurrentAdapter() != nullptr && !asleep && nowMs >= readyAtMs;
 }
 
 bool Simulator::RadioOn() const {
@@ -118,7 +130,24 @@ void Simulator::SetHardwareRadio(bool on, std::int64_t nowMs) {
   if (!state) return;
   const bool wasOn = RadioOn();
   state->hardwareRadioOn = on;
-  if (wasOn && !RadioOn()) bssList.clear();
+  RadioChanged(wasOn, nowMs);
+}
+
+void Simulator::SetSoftwareRadio(bool on, std::int64_t nowMs) {
+  AdapterState* state = CurrentState();
+  if (!state) return;
+  const bool wasOn = RadioOn();
+  state->softwareRadioOn = on;
+  RadioChanged(wasOn, nowMs);
+}
+
+void Simulator::RadioChanged(bool wasOn, std::int64_t nowMs) {
+  if (wasOn && !RadioOn()) {
+    bssList.clear();
+    DropLink(*this, nowMs, 1, true);
+    hosted.running = false;
+    hosted.sharing = false;
+  }
   if (!wasOn && RadioOn()) radioOnSinceMs = nowMs;
 }
 
@@ -127,7 +156,7 @@ int Simulator::FindAdapter(const ADAPTER_RECORD& record) const {
                               strnlen(record.chAdapterName, sizeof record.chAdapterName));
   if (name.empty()) return -1;
   for (std::size_t i = 0; i < scenario_.adapters.size(); ++i) {
-    if (scenario_.adapters[i].present && scenario_.adapters[i].name == name) {
+    if (adapterStates[i].present && scenario_.adapters[i].name == name) {
       return static_cast<int>(i);
     }
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dazedud/channels.h"
+#include "dazedud/link_state.h"
 #include "dazedud/scenario.h"
 #include "dazedud/stores.h"
 #include "driver/api_types.h"
@@ -26,6 +27,10 @@ struct AdapterState {
   std::int32_t countryRegion5 = 0;
   bool softwareRadioOn = true;
   bool hardwareRadioOn = true;
+  bool present = true;
+  // The driver's operating mode and the stored one.
+  std::int32_t opMode = 0;
+  std::int32_t storedOpMode = 0;
   // Applied with QEWL_SetAdvanceSetting: B/G protection (0 automatic, 1 on,
   // 2 off) and TX burst.
   std::int32_t bgProtection = 0;
@@ -89,13 +94,16 @@ class Simulator {
   // The current adapter's channel capabilities and regions.
   RadioCapabilities Capabilities() const;
 
-  // The driver answers: an adapter is present and its start-up delay over.
+  // The driver answers: an adapter is present, the machine awake and the
+  // driver's start-up delay over.
   bool DriverReady(std::int64_t nowMs) const;
   // Both radio switches of the current adapter are on.
   bool RadioOn() const;
-  // Turns the current adapter's hardware switch; the adapter's list empties
-  // when the radio goes off.
+  // Turn the current adapter's hardware switch and its software radio.
+  // When the radio goes off the link drops (the agent hears of it), the
+  // adapter's list empties and the hosted network stops.
   void SetHardwareRadio(bool on, std::int64_t nowMs);
+  void SetSoftwareRadio(bool on, std::int64_t nowMs);
 
   // The window that hears about scans: the agent's.
   plat::Hwnd NotifyWindow() const { return callbackWindow ? callbackWindow : window; }
@@ -116,6 +124,9 @@ class Simulator {
   std::vector<AdapterState> adapterStates;
   // The networks in range: the scenario's, as the control calls changed them.
   std::vector<NetworkSpec> networks;
+  // The users the authentication servers know, as password changes left
+  // them.
+  std::vector<AccountSpec> accounts;
   // The adapter's list of networks and when a scan last filled it.
   std::vector<ListedBss> bssList;
   std::int64_t lastScanMs = -1;
@@ -125,8 +136,18 @@ class Simulator {
   // What the library stores (stores.h).
   Stores stores;
 
+  // The connection and the callbacks on their way to the agent (link.h,
+  // events.h), the hosted network, and the machine's sleep.
+  LinkState link;
+  EventState events;
+  HostedNetworkState hosted;
+  bool asleep = false;
+  // QEWL_RunOnceInitConfigTool has reported the installer's choice.
+  bool configToolReported = false;
+
  private:
   Simulator();
+  void RadioChanged(bool wasOn, std::int64_t nowMs);
 
   std::mutex mutex_;
   Scenario scenario_;

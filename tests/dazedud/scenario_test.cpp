@@ -89,6 +89,43 @@ TEST(Scenario, AdapterScanAndNetworkProblemsAreReportedWithTheirLine) {
   }
 }
 
+TEST(Scenario, KeyAccountAndModeProblemsAreReportedWithTheirLine) {
+  AppMachine machine;
+  const std::string net = "[network]\nbssid = 0A:00:00:00:00:01\nchannel = 6\n";
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {net + "security = wpa2-psk\npassphrase = short\n", "line 5: bad value 'short' for passphrase"},
+      {net + "security = wpa2-psk\npsk = 00112233\n", "line 5: bad value '00112233' for psk"},
+      {net + "security = wpa2-psk\npassphrase = long-enough\npsk = " + std::string(64, 'a') + "\n",
+       "line 1: passphrase and psk are two forms of one key: give one"},
+      {net + "security = wpa2-enterprise\npassphrase = long-enough\n",
+       "line 1: passphrase and psk need a personal (pre-shared key) security"},
+      {net + "security = wep\nwep_key = 1234567\n", "line 5: bad value '1234567' for wep_key"},
+      {net + "security = wep\nwep_key_index = 5\n", "line 5: bad value '5' for wep_key_index"},
+      {net + "wep_key = 12345\n", "line 1: wep_key, wep_key_index and wep_auth need security wep"},
+      {net + "security = wep\nwep_auth = 802.1x\nwep_key = 12345\n",
+       "line 1: a WEP network with 802.1X takes its keys from the authentication, not wep_key"},
+      {net + "auth_server = down\n", "line 4: bad value 'down' for auth_server"},
+      {net + "subnet = 10.0.0.1/24\n", "line 4: bad value '10.0.0.1/24' for subnet"},
+      {net + "subnet = 10.0.0.0/30\n", "line 4: bad value '10.0.0.0/30' for subnet"},
+      {"[account]\npassword = x\n", "line 1: an [account] needs an identity"},
+      {"[account]\nidentity = a\nmethods = peap kerberos\n",
+       "line 3: bad value 'peap kerberos' for methods"},
+      {"[adapter]\nname = A\nop_mode = router\n", "line 3: bad value 'router' for op_mode"},
+      {"[adapter]\nname = A\nsupports_ap_mode = no\nstored_op_mode = ap-client\n",
+       "line 1: an access-point mode needs supports_ap_mode"},
+      {"[adapter]\nname = A\nhosted_peers = 02:00:00:00:00:01 02:00\n",
+       "line 3: bad value '02:00:00:00:00:01 02:00' for hosted_peers"},
+      {"[machine]\ninstaller_config_tool = 2\n", "line 2: bad value '2' for installer_config_tool"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(machine.ScenarioError(c.text), c.error) << c.text;
+  }
+}
+
 TEST(Scenario, TheExampleScenarioLoads) {
   AppMachine machine;
   std::ifstream file(QE_SOURCE_DIR "/dazedud/scenarios/every-security.scenario");

@@ -112,6 +112,32 @@ void AppMachine::SetHardwareRadio(bool on) {
   EXPECT_EQ(Symbol<int32_t (*)(int32_t)>(library_, "QEDZ_SetHardwareRadio")(on ? 1 : 0), QEDZ_OK);
 }
 
+bool AppMachine::SetAdapterPresent(std::uint32_t index, bool present) {
+  const auto set = Symbol<int32_t (*)(uint32_t, int32_t)>(library_, "QEDZ_SetAdapterPresent");
+  return set(index, present ? 1 : 0) == QEDZ_OK;
+}
+
+bool AppMachine::LoseLink() { return Symbol<int32_t (*)()>(library_, "QEDZ_LoseLink")() == QEDZ_OK; }
+
+bool AppMachine::Suspend() { return Symbol<int32_t (*)()>(library_, "QEDZ_Suspend")() == QEDZ_OK; }
+
+bool AppMachine::Resume(std::uint32_t notReadyMs) {
+  return Symbol<int32_t (*)(uint32_t)>(library_, "QEDZ_Resume")(notReadyMs) == QEDZ_OK;
+}
+
+bool AppMachine::InjectIcvErrors() {
+  return Symbol<int32_t (*)()>(library_, "QEDZ_InjectIcvErrors")() == QEDZ_OK;
+}
+
+bool AppMachine::SendAironetMessage(const std::string& text) {
+  const auto send = Symbol<int32_t (*)(const char*)>(library_, "QEDZ_SendAironetMessage");
+  return send(text.c_str()) == QEDZ_OK;
+}
+
+bool AppMachine::SendDiagProfile(std::uint32_t value) {
+  return Symbol<int32_t (*)(uint32_t)>(library_, "QEDZ_SendDiagProfile")(value) == QEDZ_OK;
+}
+
 void AppMachine::AdvanceLibraryClock(std::uint32_t milliseconds) {
   Symbol<void (*)(uint32_t)>(library_, "QEDZ_AdvanceClock")(milliseconds);
 }

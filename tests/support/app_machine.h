@@ -55,6 +55,15 @@ class AppMachine : public headless::Harness {
   void StoreProfile(const WLANPROFILE& profile, bool active = false);
   // A registry value the library holds: false when there is none.
   bool RegValue(const std::string& name, std::uint32_t& type, std::string& data) const;
+  // The machine around the connection (control.h); each returns whether
+  // the library took it.
+  bool SetAdapterPresent(std::uint32_t index, bool present);
+  bool LoseLink();
+  bool Suspend();
+  bool Resume(std::uint32_t notReadyMs);
+  bool InjectIcvErrors();
+  bool SendAironetMessage(const std::string& text);
+  bool SendDiagProfile(std::uint32_t value);
 
   // Starts the utility as a new process with a fresh set of process-wide
   // values, as a real process start would have.
