@@ -14,9 +14,11 @@ int DebugPrint(const char* format, ...) {
   const int length = std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
   if (length < 0) return 0;
-  if (DAZEDUD.nDebugMode.load(std::memory_order_relaxed) != 0) plat::OutputDebugText(line);
+  if (DebugLogOn()) plat::OutputDebugText(line);
   return length < static_cast<int>(sizeof line) ? length : static_cast<int>(sizeof line) - 1;
 }
+
+bool DebugLogOn() { return DAZEDUD.nDebugMode.load(std::memory_order_relaxed) != 0; }
 
 std::string_view BoundedText(const char* text, std::size_t capacity) {
   if (!text) return {};

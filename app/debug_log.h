@@ -14,6 +14,11 @@ constexpr std::size_t kDebugLineSize = 512;
 // Returns the number of characters formatted (at most 511).
 int DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Whether printed lines reach the debugger output now. Callers that log a
+// line per network or record check it first, so that a silent log costs
+// nothing.
+bool DebugLogOn();
+
 // The text in a buffer of `capacity` bytes: up to its terminator, or the
 // whole buffer when it has none.
 std::string_view BoundedText(const char* text, std::size_t capacity);

@@ -27,9 +27,11 @@ std::int32_t QueryScanList(std::span<std::uint8_t, kScanTableBytes> table, const
   std::uint32_t count = 0;
   std::memcpy(&count, table.data(), sizeof count);
   DebugPrint(log.count, static_cast<int>(count));
-  const std::vector<ScanEntry> entries = ScanEntries(table);
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    DebugPrint(log.bssid, static_cast<int>(index), FormatBssid(entries[index].fixed.MacAddress).c_str());
+  if (DebugLogOn()) {
+    const std::vector<ScanEntry> entries = ScanEntries(table);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+      DebugPrint(log.bssid, static_cast<int>(index), FormatBssid(entries[index].fixed.MacAddress).c_str());
+    }
   }
   return result;
 }

@@ -258,6 +258,12 @@ TEST(IeParserTest, WpsTextsFitTheirFields) {
       {"vendor extension of another vendor is not Version2",
        Cat({Attribute(0x104A, {0x10}), Attribute(0x1049, {0x00, 0x11, 0x22, 0x00, 0x01, 0x20})}), "", "", "1.0", "FALSE",
        "FALSE"},
+      {"Version2 after another WFA subelement",
+       Cat({Attribute(0x104A, {0x10}),
+            Attribute(0x1049, {0x00, 0x37, 0x2A, 0x01, 0x06, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x01, 0x20})}),
+       "", "", "2.0", "FALSE", "FALSE"},
+      {"an attribute too short for its value is passed over",
+       Cat({Attribute(0x104A, {}), Attribute(0x104A, {0x10})}), "", "", "1.0", "FALSE", "FALSE"},
   };
   for (const Case& c : cases) {
     const PARSED_IE ie = Parse(Wps(c.attributes));
@@ -410,6 +416,10 @@ TEST(IeParserTest, HtElementForms) {
       {"standard elements win", Cat({preStandardCaps, preStandardOperation, HtCapabilities(0), HtOperation(6, 0)}), 1, 0,
        6},
       {"Secondary Channel Offset element wins", Cat({HtCapabilities(0), HtOperation(6, 0), Element(62, {3})}), 1, 0, 6},
+      {"elements longer than their fields",
+       Cat({Element(45, Cat({Le16(0x0020), {0}, Bytes(16, 0), Le16(0), Bytes(4, 0), {0}, Bytes(2, 0xEE)})),
+            Element(61, Cat({{11, 0}, Bytes(20, 0), Bytes(3, 0xEE)}))}),
+       1, 1, 11},
   };
   for (const Case& c : cases) {
     const PARSED_IE ie = Parse(c.elements);
