@@ -10,34 +10,15 @@
 #include "agent/renew_ip_thread.h"
 #include "app/debug_log.h"
 #include "driver/api.h"
+#include "driver/profile_values.h"
 #include "driver/record_dumps.h"
 #include "driver/shared_state.h"
 
 namespace {
 
-// enumAuthenMode values.
-constexpr std::int32_t kAuthOpen = 0;
-constexpr std::int32_t kAuthShared = 1;
-constexpr std::int32_t kAuthWpa = 3;
-constexpr std::int32_t kAuthWpaPsk = 4;
-constexpr std::int32_t kAuthWpa2 = 6;
-constexpr std::int32_t kAuthWpa2Psk = 7;
-constexpr std::int32_t kAuthWapiCert = 11;
-// enumEncryStatus values.
-constexpr std::int32_t kEncryptWep = 0;
-constexpr std::int32_t kEncryptNone = 1;
-constexpr std::int32_t kEncryptTkip = 4;
-constexpr std::int32_t kEncryptAes = 6;
-constexpr std::int32_t kEncryptTkipMfp = 10;
-constexpr std::int32_t kEncryptAesMfp = 11;
-// enumAuthenProtocol values.
-constexpr std::int32_t kEapPeap = 0;
-constexpr std::int32_t kEapFast = 3;
-constexpr std::int32_t kEapLeap = 5;
-// enumTunnel: the inner method that asks for a password at every connection.
-constexpr std::int32_t kTunnelPromptedPassword = 6;
-// enumNetworkType: infrastructure.
-constexpr std::int32_t kInfrastructure = 1;
+// enumTunnel: the inner method that asks for a password at every
+// connection (a token card's one-time password).
+constexpr std::int32_t kTunnelPromptedPassword = kInnerGtc;
 
 // The 802.11 statistics counter the WEP watch reads with it.
 constexpr std::uint32_t OID_GEN_RCV_OK = 0x00020102;
@@ -176,7 +157,7 @@ bool CHideDlg::ExecuteProfileAction(WLANPROFILE& p) {
   const bool older = QEWL_GetWinOS() < 10;
 
   const bool wpa = p.enumAuthenMode == kAuthWpa || p.enumAuthenMode == kAuthWpa2;
-  const bool dot1x = (p.enumAuthenMode == kAuthOpen || p.enumAuthenMode == kAuthShared) &&
+  const bool dot1x = (p.enumAuthenMode == kAuthOpenSystem || p.enumAuthenMode == kAuthSharedKey) &&
                      p.b8021X != 0;
   if (older && QEWL_IsWpaCapable() && (wpa || dot1x)) {
     CopyText(g_AuthCredentials.chID, p.chID);
@@ -197,9 +178,9 @@ bool CHideDlg::ExecuteProfileAction(WLANPROFILE& p) {
     std::memcpy(p.chASCertPath, m_pActionProfile->chASCertPath, sizeof p.chASCertPath);
   }
   bool mfp = false;
-  if (older && (p.enumEncryStatus == kEncryptTkipMfp || p.enumEncryStatus == kEncryptAesMfp)) {
+  if (older && (p.enumEncryStatus == kEncryTkipMfp || p.enumEncryStatus == kEncryAesMfp)) {
     mfp = true;
-    p.enumEncryStatus = p.enumEncryStatus == kEncryptTkipMfp ? kEncryptTkip : kEncryptAes;
+    p.enumEncryStatus = p.enumEncryStatus == kEncryTkipMfp ? kEncryTkip : kEncryAes;
   }
 
   DebugPrint("[QeUI] Before call QEWL_SetWLANProfile()...\n");
@@ -224,8 +205,8 @@ bool CHideDlg::ExecuteProfileAction(WLANPROFILE& p) {
   }
 
   G_bWepError = false;
-  if ((p.enumAuthenMode == kAuthOpen || p.enumAuthenMode == kAuthShared) &&
-      p.enumEncryStatus == kEncryptWep && p.enumNetworkType == kInfrastructure) {
+  if ((p.enumAuthenMode == kAuthOpenSystem || p.enumAuthenMode == kAuthSharedKey) &&
+      p.enumEncryStatus == kEncryWep && p.enumNetworkType == kNetworkInfrastructure) {
     DebugPrint("[QeUI] Open or WEP and Infrastructure, set m_bWepErrorDetect as TRUE\n");
     m_bWepErrorDetect = true;
     TakeWepSnapshot();
@@ -443,10 +424,10 @@ bool CHideDlg::RetryNeeded(const WLAN_STATUS& s) const {
   const std::int32_t wanted = p.enumEncryStatus;
   const std::int32_t link = static_cast<std::int32_t>(s.encrypt);
   // A TKIP profile also matches a link that uses AES.
-  const bool matches = link == wanted || (wanted == kEncryptNone && link == 2) ||
-                       (wanted == kEncryptTkip && (link == 5 || link == 6 || link == 7)) ||
-                       (wanted == kEncryptAes && link == 7);
-  return !matches && (wanted == kEncryptNone || wanted == kEncryptTkip || wanted == kEncryptAes);
+  const bool matches = link == wanted || (wanted == kEncryNone && link == 2) ||
+                       (wanted == kEncryTkip && (link == 5 || link == 6 || link == 7)) ||
+                       (wanted == kEncryAes && link == 7);
+  return !matches && (wanted == kEncryNone || wanted == kEncryTkip || wanted == kEncryAes);
 }
 
 void CHideDlg::RetryConnection(const WLAN_STATUS& status) {

@@ -14,29 +14,28 @@
 #include "agent/status_lines.h"
 #include "app/debug_log.h"
 #include "driver/api.h"
+#include "driver/profile_values.h"
 #include "driver/shared_state.h"
 #include "platform/window.h"
 
 namespace {
 
-// enumEncryStatus: WEP.
-constexpr std::int32_t kEncryptWep = 0;
 // The configuration window's page on which a media connect refreshes it.
 constexpr int kMediaConnectRefreshPage = 8;
 
 const char* AuthenticatingLine(std::int32_t protocol) {
   switch (protocol) {
-    case 0:
+    case kEapPeap:
       return "PEAP Authenticating ...";
-    case 1:
+    case kEapTls:
       return "TLS Authenticating ...";
-    case 2:
+    case kEapTtls:
       return "TTLS Authenticating ...";
-    case 3:
+    case kEapFast:
       return "EAP-FAST Authenticating ...";
-    case 4:
+    case kEapMd5:
       return "MD5 Authenticating ...";
-    case 5:
+    case kEapLeap:
       return "LEAP Authenticating ...";
     default:
       return "Authenticating ...";
@@ -221,7 +220,7 @@ void CHideDlg::OnDriverPrivateMessage() {
 void CHideDlg::OnNdisStatusMediaConnectMessage() {
   DebugPrint("[QeUI] --> CHideDlg::OnNdisStatusMediaConnectMessage\n");
   const WLANPROFILE& profile = *m_pActionProfile;
-  if (profile.enumEncryStatus == kEncryptWep && profile.b8021X == 0 && DAZEDUD.QEWL_SetWEPKey) {
+  if (profile.enumEncryStatus == kEncryWep && profile.b8021X == 0 && DAZEDUD.QEWL_SetWEPKey) {
     QEWL_SetWEPKey(&profile);
   }
   if (HasConfigWindow()) {

@@ -13,6 +13,7 @@
 #include "dazedud/link_metrics.h"
 #include "dazedud/simulator.h"
 #include "dazedud/supplicant.h"
+#include "dazedud/wps_run.h"
 
 using dz::Simulator;
 
@@ -76,6 +77,21 @@ std::int32_t ToNdis(const CodePair (&pairs)[N], std::int32_t dot11) {
 }
 
 }  // namespace
+
+// Connects with a credential a WPS run received.
+std::int32_t QEWL_ConnectWPSProfile(WPS_CREDENTIAL credential) {
+  DZ_NOTE(QEWL_ConnectWPSProfile, (credential));
+  return WithLink([&credential](Simulator& sim, std::int64_t now) {
+    const WLANPROFILE settings = dz::ProfileForCredential(credential);
+    if (!CanConnect(sim, now)) {
+      sim.link.settings = settings;
+      return 0;
+    }
+    dz::StartConnection(sim, settings, now);
+    sim.link.connectMode = 0;
+    return QEWL_ERROR_SUCCESS;
+  });
+}
 
 std::int32_t QEWL_SetWLANProfile(const WLANPROFILE* pProfile) {
   DZ_NOTE(QEWL_SetWLANProfile, (pProfile));

@@ -123,6 +123,15 @@ int32_t QEDZ_InjectIcvErrors(void);
  * profile value. QEDZ_FAILED when nobody would hear it. */
 int32_t QEDZ_SendAironetMessage(const char* text);
 int32_t QEDZ_SendDiagProfile(uint32_t value);
+/* The adapter's own WPS button is pressed: QEWL_QueryWPSHwPbc reports it
+ * once and a push-button run starts (wps_run.h). QEDZ_FAILED when the
+ * adapter cannot run one (absent, radio off, driver not ready). */
+int32_t QEDZ_PressWpsButton(void);
+/* The IPv4 address the system sees on the adapter whose current MAC
+ * address is `mac` (what its address list would report): `address` gets
+ * the four bytes, all zero while it has none. QEDZ_FAILED when no present
+ * adapter has that address. */
+int32_t QEDZ_GetAdapterAddress(const uint8_t mac[6], uint8_t address[4]);
 
 /* Copies the log of driver calls, one line per call with its arguments,
  * into `buffer` (always terminated when size > 0). Returns the size the

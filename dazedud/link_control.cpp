@@ -11,6 +11,7 @@
 #include "dazedud/link.h"
 #include "dazedud/radio.h"
 #include "dazedud/simulator.h"
+#include "dazedud/wps_run.h"
 
 namespace {
 
@@ -111,4 +112,26 @@ extern "C" QE_EXPORT std::int32_t QEDZ_SendDiagProfile(std::uint32_t value) {
   if (!sim.callback || !sim.supplicantAttached || !sim.CurrentAdapter()) return QEDZ_FAILED;
   dz::QueueCallback(sim, dz::callback::kCcxDiagProfile, std::move(word));
   return QEDZ_OK;
+}
+
+extern "C" QE_EXPORT std::int32_t QEDZ_GetAdapterAddress(const std::uint8_t mac[6],
+                                                        std::uint8_t address[4]) {
+  if (!mac || !address) return QEDZ_FAILED;
+  dz::Simulator& sim = dz::Simulator::Get();
+  auto lock = sim.Acquire();
+  const dz::AdapterSpec* adapter = sim.CurrentAdapter();
+  if (!adapter || std::memcmp(adapter->currentMac.data(), mac, 6) != 0) return QEDZ_FAILED;
+  dz::CatchUpLink(sim, dz::Host::Get().NowMs());
+  std::memset(address, 0, 4);
+  if (sim.link.hasAddress) std::memcpy(address, sim.link.address, 4);
+  return QEDZ_OK;
+}
+
+extern "C" QE_EXPORT std::int32_t QEDZ_PressWpsButton() {
+  dz::Simulator& sim = dz::Simulator::Get();
+  auto lock = sim.Acquire();
+  const std::int64_t now = dz::Host::Get().NowMs();
+  dz::CatchUpLink(sim, now);
+  dz::CatchUpWpsRun(sim, now);
+  return Result(dz::PressWpsButton(sim, now));
 }

@@ -56,6 +56,9 @@ struct WpsSpec {
   std::string modelName = "AP";
   std::string modelNumber = "1";
   std::string serialNumber = "0";
+  // The PIN the access point's registrar takes (enrollee runs) and gives
+  // (registrar runs): 8 digits.
+  std::string pin = "12345670";
 };
 
 struct HtSpec {

@@ -304,6 +304,14 @@ KeyTable NetworkKeys(NetworkSpec& n, Given& g) {
        [&n, wps](const std::string& v) { return wps(ReadText(v, n.wps.modelNumber, 33)); }},
       {"wps_serial",
        [&n, wps](const std::string& v) { return wps(ReadText(v, n.wps.serialNumber, 33)); }},
+      {"wps_pin",
+       [&n, wps](const std::string& v) {
+         const bool digits = v.size() == 8 && std::all_of(v.begin(), v.end(), [](char ch) {
+           return ch >= '0' && ch <= '9';
+         });
+         if (digits) n.wps.pin = v;
+         return wps(digits);
+       }},
       {"ht", [&g](const std::string& v) { return g.htSwitch = ReadBool(v, g.htOn); }},
       {"ht_width",
        [&n, &g, ht](const std::string& v) {

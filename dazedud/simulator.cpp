@@ -82,6 +82,7 @@ void Simulator::Restart() {
   ResetLink(*this);
   events.outbox.clear();
   hosted = {};
+  wps = {};
   asleep = false;
   configToolReported = false;
 }

@@ -16,6 +16,7 @@
 #include "dazedud/link_state.h"
 #include "dazedud/scenario.h"
 #include "dazedud/stores.h"
+#include "dazedud/wps_run.h"
 #include "driver/api_types.h"
 
 namespace dz {
@@ -141,6 +142,8 @@ class Simulator {
   LinkState link;
   EventState events;
   HostedNetworkState hosted;
+  // The WPS run (wps_run.h).
+  WpsRunState wps;
   bool asleep = false;
   // QEWL_RunOnceInitConfigTool has reported the installer's choice.
   bool configToolReported = false;

@@ -44,6 +44,15 @@ AppMachine::AppMachine() {
   host_ = HeadlessDazedudHost();
   Symbol<int32_t (*)(const QEDZ_HOST*)>(library_, "QEDZ_SetHost")(&host_);
   Symbol<int32_t (*)(const char*)>(library_, "QEDZ_SetFileRoot")(FileRoot().c_str());
+  // The machine's network adapter list knows the address the library's
+  // adapter was given.
+  const auto address = Symbol<int32_t (*)(const uint8_t*, uint8_t*)>(library_, "QEDZ_GetAdapterAddress");
+  SetAdapterAddress([address](const std::uint8_t(&mac)[6]) -> std::string {
+    std::uint8_t ip[4] = {};
+    if (!address || address(mac, ip) != QEDZ_OK) return {};
+    return std::to_string(ip[0]) + "." + std::to_string(ip[1]) + "." + std::to_string(ip[2]) +
+           "." + std::to_string(ip[3]);
+  });
 }
 
 AppMachine::~AppMachine() {
@@ -138,6 +147,10 @@ bool AppMachine::SendDiagProfile(std::uint32_t value) {
   return Symbol<int32_t (*)(uint32_t)>(library_, "QEDZ_SendDiagProfile")(value) == QEDZ_OK;
 }
 
+bool AppMachine::PressWpsButton() {
+  return Symbol<int32_t (*)()>(library_, "QEDZ_PressWpsButton")() == QEDZ_OK;
+}
+
 void AppMachine::AdvanceLibraryClock(std::uint32_t milliseconds) {
   Symbol<void (*)(uint32_t)>(library_, "QEDZ_AdvanceClock")(milliseconds);
 }
@@ -193,6 +206,14 @@ void AppMachine::RunStartUp() { AdvanceBy(10000); }
 void AppMachine::Exit(const headless::Process& process) {
   PostCommand(Agent(), ID_TRAY_EXIT);
   EXPECT_TRUE(AdvanceUntil([&] { return process.Exited(); }, 60000)) << "the utility did not end";
+}
+
+WLAN_STATUS AppMachine::LinkStatus() const {
+  WLAN_STATUS status{};
+  const auto query =
+      Symbol<int32_t (*)(WLAN_STATUS*, WLAN_STATUS_SELECTOR)>(library_, "QEWL_QueryWLANStatus");
+  if (query) query(&status, WLAN_STATUS_SELECTOR{});
+  return status;
 }
 
 std::string AppMachine::CallLog() const {

@@ -11,6 +11,7 @@
 
 #include "dazedud/control.h"
 #include "driver/records/profile.h"
+#include "driver/records/status.h"
 #include "platform/headless/harness.h"
 #include "tests/support/fake_config_window.h"
 
@@ -64,6 +65,9 @@ class AppMachine : public headless::Harness {
   bool InjectIcvErrors();
   bool SendAironetMessage(const std::string& text);
   bool SendDiagProfile(std::uint32_t value);
+  bool PressWpsButton();
+  // The link as the library reports it (all groups of the status record).
+  WLAN_STATUS LinkStatus() const;
 
   // Starts the utility as a new process with a fresh set of process-wide
   // values, as a real process start would have.

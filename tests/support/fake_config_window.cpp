@@ -1,5 +1,6 @@
 #include "tests/support/fake_config_window.h"
 
+#include "agent/status_lines.h"
 #include "platform/headless/kernel.h"
 
 namespace qe::test {
@@ -8,6 +9,7 @@ namespace {
 const plat::DialogTemplate kWindowTemplate{102, 529, 320, "Qentra Wireless Utility", "Trebuchet MS",
                                            8, WS_POPUP | WS_CAPTION, {}};
 const plat::DialogTemplate kPromptTemplate{434, 200, 100, "", "Trebuchet MS", 8, WS_CHILD, {}};
+const plat::DialogTemplate kStatusTemplate{432, 200, 100, "", "Trebuchet MS", 8, WS_CHILD, {}};
 
 const char* ButtonName(BarButton button) {
   switch (button) {
@@ -38,13 +40,19 @@ FakeConfigWindow::FakeConfigWindow(std::shared_ptr<State> state,
     : state_(std::move(state)),
       calls_(std::move(calls)),
       window_(std::make_unique<plat::Dialog>(kWindowTemplate)),
-      prompt_(std::make_unique<plat::Dialog>(kPromptTemplate)) {
+      prompt_(std::make_unique<plat::Dialog>(kPromptTemplate)),
+      statusView_(std::make_unique<plat::Dialog>(kStatusTemplate)) {
   window_->Create(nullptr);
   prompt_->Create(window_->GetHwnd());
+  statusView_->Create(window_->GetHwnd());
+  g_AuthStatusLines.AttachView(statusView_->GetHwnd());
   Note("create");
 }
 
-FakeConfigWindow::~FakeConfigWindow() { Note("delete"); }
+FakeConfigWindow::~FakeConfigWindow() {
+  g_AuthStatusLines.DetachView(statusView_->GetHwnd());
+  Note("delete");
+}
 
 void FakeConfigWindow::Install(std::shared_ptr<State> state,
                                std::shared_ptr<std::vector<std::string>> calls) {

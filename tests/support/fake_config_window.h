@@ -106,6 +106,8 @@ class FakeConfigWindow : public ConfigWindow {
   std::shared_ptr<std::vector<std::string>> calls_;
   std::unique_ptr<plat::Dialog> window_;
   std::unique_ptr<plat::Dialog> prompt_;
+  // The authentication status view, which the status lines go to.
+  std::unique_ptr<plat::Dialog> statusView_;
   bool inPrompt_ = false;
 };
 
