@@ -149,7 +149,6 @@ class CHideDlg : public plat::Dialog {
   void ArmRetryTimer();
   void OnActionInsertExec(int sender);
   void RetryConnection(const WLAN_STATUS& status);
-  bool RetryNeeded(const WLAN_STATUS& status) const;
 
   // Timers.
   void GenericTick(std::uintptr_t id, const WLAN_STATUS& status);
@@ -187,6 +186,8 @@ class CHideDlg : public plat::Dialog {
   // modal loops have ended.
   void DestroyConfigWindow();
   void FreeClosedConfigWindow();
+  // Frees the destroyed windows whose modal loops have ended.
+  void FreeEndedWindows();
   void CloseHelpWindows(bool waitForEach);
   // The bar buttons that depend on who manages the adapter.
   void EnableManagerButtons(bool enable);

@@ -6,6 +6,7 @@
 #include "agent/agent_globals.h"
 #include "agent/agent_messages.h"
 #include "agent/agent_timers.h"
+#include "agent/connection_rules.h"
 #include "agent/hide_dlg.h"
 #include "agent/renew_ip_thread.h"
 #include "app/debug_log.h"
@@ -88,20 +89,9 @@ int CHideDlg::InsertAction(ACTION_DATA action) {
 }
 
 bool CHideDlg::RunDecision() const {
-  if (m_actions.Empty()) return false;
-  // A run that is under way (waiting on a credential prompt) drains the
-  // queue itself.
-  if (m_bActionRunning) return false;
-  if (m_actions.Size() > 1 && m_actions.At(0).type == actionTypeProfile &&
-      m_actions.At(1).type == actionTypeBssidListScan) {
-    const WLANPROFILE& p = *m_pActionProfile;
-    if (p.enumTunnel == kTunnelPromptedPassword && p.nPasswordMode == 0) return false;
-  }
-  if (HasConfigWindow() && m_pQeUI->HasCredentialPrompt() &&
-      m_pQeUI->CredentialPromptVisible()) {
-    return false;
-  }
-  return true;
+  const bool promptShown = HasConfigWindow() && m_pQeUI->HasCredentialPrompt() &&
+                           m_pQeUI->CredentialPromptVisible();
+  return MayRunQueue(m_actions, *m_pActionProfile, m_bActionRunning, promptShown);
 }
 
 void CHideDlg::ActionExec() {
@@ -402,33 +392,6 @@ void CHideDlg::OnActionInsertExec(int sender) {
   if (InsertAction(std::move(action))) ActionExec();
 }
 
-bool CHideDlg::RetryNeeded(const WLAN_STATUS& s) const {
-  const WLANPROFILE& p = *m_pActionProfile;
-  if (!QEWL_IsWpaCapable()) return false;
-  if (s.status == 2) {
-    DebugPrint(
-        "[QeUI] CHideDlg::OnTimer() - wLanStatus.status is QeStatus_Disconnected, set bRetry as "
-        "TRUE\n");
-    return true;
-  }
-  static constexpr std::uint8_t kNoBssid[6] = {};
-  if (std::memcmp(s.bssid, kNoBssid, sizeof kNoBssid) == 0) return true;
-  const std::uint32_t profileLength = std::min<std::uint32_t>(p.SSID.SsidLength, 32);
-  const std::uint32_t linkLength = std::min<std::uint32_t>(s.ssidLength, 32);
-  if (profileLength && linkLength &&
-      std::string_view(reinterpret_cast<const char*>(p.SSID.Ssid), profileLength) !=
-          std::string_view(reinterpret_cast<const char*>(s.ssid), linkLength)) {
-    return true;
-  }
-  if (static_cast<std::int32_t>(s.authMode) != p.enumAuthenMode) return true;
-  const std::int32_t wanted = p.enumEncryStatus;
-  const std::int32_t link = static_cast<std::int32_t>(s.encrypt);
-  // A TKIP profile also matches a link that uses AES.
-  const bool matches = link == wanted || (wanted == kEncryNone && link == 2) ||
-                       (wanted == kEncryTkip && (link == 5 || link == 6 || link == 7)) ||
-                       (wanted == kEncryAes && link == 7);
-  return !matches && (wanted == kEncryNone || wanted == kEncryTkip || wanted == kEncryAes);
-}
 
 void CHideDlg::RetryConnection(const WLAN_STATUS& status) {
   DebugPrint("[QeUI] CHideDlg::OnTimer() - TIMER_HIDE_DLG_RETRY_CON\n");
@@ -438,7 +401,10 @@ void CHideDlg::RetryConnection(const WLAN_STATUS& status) {
   }
   // The link is followed with or without the configuration window: it is
   // closed most of the time.
-  if (!RetryNeeded(status) || !G_bAllowAutoConnect) return;
+  if (!RetryNeeded(status, *m_pActionProfile, QEWL_IsWpaCapable() != 0) ||
+      !G_bAllowAutoConnect) {
+    return;
+  }
   DebugPrint("[QeUI] CHideDlg::OnTimer() ------ Retry connection ------\n");
   if (m_pActionProfile->bBssid == 1) {
     m_pActionProfile->bSetAdvance = 0;

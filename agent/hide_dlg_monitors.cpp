@@ -86,6 +86,7 @@ void CHideDlg::OnTimer(std::uintptr_t id) {
     DebugPrint("[QeUI] CHideDlg:OnTimer() - m_bDialogRunning is TRUE, return!\n");
     return;
   }
+  FreeEndedWindows();
   GenericTick(id, QueryStatus({0, 1, 4}));
 }
 

@@ -193,6 +193,9 @@ void CHideDlg::DestroyConfigWindow() {
 
 void CHideDlg::FreeClosedConfigWindow() {
   if (m_pQeUI && !plat::IsWindow(m_pQeUI->GetHwnd())) DestroyConfigWindow();
+}
+
+void CHideDlg::FreeEndedWindows() {
   std::erase_if(m_closedWindows,
                 [](const std::unique_ptr<ConfigWindow>& window) { return !window->InModalLoop(); });
 }

@@ -83,9 +83,11 @@ void Harness::ResetMachine() {
   Kernel& kernel = Kernel::Get();
   kernel.Reset(UnixMillisecondsFromDate(kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0));
   kernel.SetControllerThread(&kernel.Current());
+  // The handles go before the libraries: a library that ends its threads
+  // as it unloads finds them gone with the machine.
+  ClearKernelObjects();
   ResetLibraries();
   PlaceSystemLibraries();
-  ClearKernelObjects();
   {
     auto lock = kernel.Acquire();
     WindowTree::Get().Clear();

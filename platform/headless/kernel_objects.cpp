@@ -96,7 +96,11 @@ void CloseProcessHandles(int processId) {
 
 void ClearKernelObjects() {
   auto lock = Kernel::Get().Acquire();
+  // Handles are never handed out twice: one kept from before the reset (by
+  // a library that outlives the machine, say) finds no object.
+  const std::uintptr_t lastHandle = Table().lastHandle;
   Table() = ObjectTable();
+  Table().lastHandle = lastHandle;
 }
 
 }  // namespace headless

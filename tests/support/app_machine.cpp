@@ -208,6 +208,10 @@ void AppMachine::Exit(const headless::Process& process) {
   EXPECT_TRUE(AdvanceUntil([&] { return process.Exited(); }, 60000)) << "the utility did not end";
 }
 
+void* AppMachine::LibrarySymbol(const char* name) const {
+  return Symbol<void*>(library_, name);
+}
+
 WLAN_STATUS AppMachine::LinkStatus() const {
   WLAN_STATUS status{};
   const auto query =

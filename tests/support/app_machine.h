@@ -66,6 +66,13 @@ class AppMachine : public headless::Harness {
   bool SendAironetMessage(const std::string& text);
   bool SendDiagProfile(std::uint32_t value);
   bool PressWpsButton();
+  // An entry point or control call of the installed library, for a test to
+  // call directly (e.g. to store settings before the utility starts).
+  template <typename Function>
+  Function Entry(const char* name) const {
+    return reinterpret_cast<Function>(LibrarySymbol(name));
+  }
+  void* LibrarySymbol(const char* name) const;
   // The link as the library reports it (all groups of the status record).
   WLAN_STATUS LinkStatus() const;
 
