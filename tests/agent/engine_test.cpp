@@ -54,11 +54,12 @@ bssid = 0A:1A:2B:00:00:02
 ssid = Qentra-Office-5G
 channel = 36
 security = wpa2-enterprise
+subnet = 10.20.5.0/24
 
 [account]
 identity = jsmith
 password = "Summer-2026"
-methods = peap
+methods = peap fast
 
 [account]
 identity = visitor
@@ -298,6 +299,67 @@ TEST_F(EngineTest, AnExpiredPasswordIsChangedThroughThePrompt) {
   EXPECT_TRUE(cancelled.HasDebugLine("[QeUI] >>QS_CBS_CHANGE_PASSWORD_REQUEST<<\n"));
   EXPECT_TRUE(cancelled.HasDebugLine("[QeUI] >>QS_CBS_AU_STATUS_CLIENT_IDENTITY_REJECTED<<\n"));
   EXPECT_NE(cancelled.LinkStatus().status, 3u);
+}
+
+TEST_F(EngineTest, AfterAnAuthenticationTheAddressIpxAndTheDomainAreChecked) {
+  machine.Registry().SetString(plat::RegistryRoot::LocalMachine,
+                               "Software\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon\\Qentra",
+                               "WinlogonDomain", "CORP");
+  machine.AddDomainController("corp", "\\\\dc01.corp.qentra.example");
+  machine.WriteFile("\\\\dc01.corp.qentra.example\\NETLOGON\\readme.txt", "logon scripts");
+  machine.SetIpxSupport(plat::IpxSupport::NotInstalled);
+  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  g_AuthStatusLines.Reset();
+  ConnectFromProfilePage(
+      state, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Summer-2026"));
+  machine.AdvanceBy(30000);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < AuthStatusLines::kLines; ++i) {
+    const std::string line = g_AuthStatusLines.Line(i);
+    if (line.empty()) break;
+    lines.push_back(line);
+  }
+  const auto has = [&](const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.starts_with(prefix); });
+  };
+  EXPECT_TRUE(has("Static IP address is 10.20.5."));
+  EXPECT_TRUE(has("IPX protocol is not installed on this machine."));
+  EXPECT_TRUE(has("Finding Domain Controller - CORP"));
+  EXPECT_TRUE(has("Domain Controller Name = \\\\dc01.corp.qentra.example"));
+  EXPECT_TRUE(has("Create File - \\\\dc01.corp.qentra.example\\NETLOGON\\NonExist, returned - 2"));
+  EXPECT_TRUE(has("Access remote file is succeed."));
+  // The run ends with "OK" and the next starts at line 0.
+  EXPECT_EQ(g_AuthStatusLines.WriterIndex(), 0u);
+}
+
+TEST_F(EngineTest, AnEapFastProfileIsProvisionedOnceAndReusesItsPac) {
+  WLANPROFILE fast = qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Summer-2026");
+  fast.enumAuthenProtocol = kEapFast;
+  fast.enumProvisioningTunnel = kInnerMsChapV2;
+  fast.bPAC = 1;
+  fast.bProvision = 1;
+  machine.WriteSettings("[Settings]\nDebugMode=1\n[Advance]\nRetryConnectTimer=5\n");
+  machine.LoadScenario(Scenario(9));
+  machine.StoreProfile(fast, true);
+  utility_ = machine.Start("-S");
+  machine.AdvanceBy(30000);
+  EXPECT_TRUE(LinesInOrder(machine.DebugLines(),
+                           {"[QeUI] >>QS_CBS_FAST_LOAD_PAC<<\n", "[QeUI] >>QS_CBS_FAST_PAC_AID_INFO<<\n",
+                            "[QeUI] >>QS_CBS_AU_STATUS_FAST_PROVISIONING_SUCCESS<<\n",
+                            "[QeUI] >>QS_CBS_FAST_SAVE_PAC<<\n",
+                            "[QeUI] >>QS_CBS_AU_STATUS_AUTHENTICATED<<\n"}));
+  EXPECT_STREQ(g_chPacAuthorityId, "Qentra-AAA-01");
+  EXPECT_EQ(machine.LinkStatus().status, 3u);
+
+  // The next connection finds the saved PAC and is not provisioned again.
+  machine.ClearDebugLines();
+  ASSERT_TRUE(machine.LoseLink());
+  machine.AdvanceBy(30000);
+  EXPECT_EQ(machine.LinkStatus().status, 3u);
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_FAST_LOAD_PAC<<\n"));
+  EXPECT_FALSE(machine.HasDebugLine("[QeUI] >>QS_CBS_FAST_PAC_AID_INFO<<\n"));
+  EXPECT_STREQ(g_chPacFilePath, "C:\\ProgramData\\Qentra\\PAC\\jsmith.pac");
 }
 
 TEST_F(EngineTest, ALongCcxMessageFillsOneStatusLine) {
