@@ -15,41 +15,16 @@ namespace {
 // path (256 bytes).
 constexpr std::size_t kReplySize = 256;
 
-// Takes the threads that have ended (all of them with `everyOne`) out of
-// the list, leaving the calling thread's own.
-std::vector<std::shared_ptr<EventThread>> TakeThreads(EventState& events, bool everyOne) {
-  std::vector<std::shared_ptr<EventThread>> taken;
-  const std::thread::id caller = std::this_thread::get_id();
-  auto& threads = events.threads;
-  for (auto it = threads.begin(); it != threads.end();) {
-    if ((*it)->runsOn != caller && (everyOne || (*it)->finished)) {
-      taken.push_back(std::move(*it));
-      it = threads.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  return taken;
-}
-
-void JoinThreads(const std::vector<std::shared_ptr<EventThread>>& threads) {
-  const Host& host = Host::Get();
-  for (const auto& thread : threads) {
-    host.JoinThread(thread->handle);
-    host.CloseEvent(thread->wake);
-  }
-}
-
 // The body of the event thread: runs the connection's steps as they fall
 // due and delivers the callbacks they leave, one by one; ends when nothing
 // is left to do, or when told to stop.
-void RunEvents(const std::shared_ptr<EventThread>& self) {
+void RunEvents(const std::shared_ptr<LibraryThread>& self) {
   Simulator& sim = Simulator::Get();
   const Host& host = Host::Get();
   // Also when the thread is ended from outside while it waits.
   struct Finish {
     Simulator& sim;
-    const std::shared_ptr<EventThread>& self;
+    const std::shared_ptr<LibraryThread>& self;
     ~Finish() {
       auto lock = sim.Acquire();
       if (sim.events.current == self) sim.events.current.reset();
@@ -57,11 +32,11 @@ void RunEvents(const std::shared_ptr<EventThread>& self) {
     }
   } finish{sim, self};
 
-  std::vector<std::shared_ptr<EventThread>> ended;
+  LibraryThreads ended;
   {
     auto lock = sim.Acquire();
     self->runsOn = std::this_thread::get_id();
-    ended = TakeThreads(sim.events, false);
+    ended = TakeThreads(sim.events.threads, false);
   }
   JoinThreads(ended);
 
@@ -114,7 +89,7 @@ void WakeEvents(Simulator& sim) {
     host.SetEvent(events.current->wake);
     return;
   }
-  auto thread = std::make_shared<EventThread>();
+  auto thread = std::make_shared<LibraryThread>();
   thread->wake = host.CreateEvent();
   thread->handle = host.StartThread([thread] { RunEvents(thread); });
   events.current = thread;
@@ -124,13 +99,13 @@ void WakeEvents(Simulator& sim) {
 void ForgetCallbacks(Simulator& sim) { sim.events.outbox.clear(); }
 
 void StopEvents(Simulator& sim) {
-  std::vector<std::shared_ptr<EventThread>> threads;
+  LibraryThreads threads;
   {
     auto lock = sim.Acquire();
     for (const auto& thread : sim.events.threads) thread->stop = true;
     sim.events.current.reset();
     sim.events.outbox.clear();
-    threads = TakeThreads(sim.events, true);
+    threads = TakeThreads(sim.events.threads, true);
   }
   for (const auto& thread : threads) Host::Get().SetEvent(thread->wake);
   JoinThreads(threads);

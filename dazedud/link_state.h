@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "dazedud/library_thread.h"
 #include "dazedud/network_spec.h"
 #include "dazedud/supplicant.h"
 #include "driver/api_types.h"
@@ -116,18 +117,10 @@ struct LinkState {
 };
 
 // The library's event thread and the callbacks it is to deliver.
-struct EventThread {
-  void* handle = nullptr;
-  void* wake = nullptr;
-  bool stop = false;
-  bool finished = false;
-  std::thread::id runsOn;
-};
-
 struct EventState {
-  std::shared_ptr<EventThread> current;
+  std::shared_ptr<LibraryThread> current;
   // Threads started and not yet joined.
-  std::vector<std::shared_ptr<EventThread>> threads;
+  LibraryThreads threads;
   std::deque<CallbackEvent> outbox;
 };
 

@@ -48,42 +48,16 @@ bool Hears(std::int32_t mode, const std::vector<std::uint8_t>& channels,
   return std::find(channels.begin(), channels.end(), network.channel) != channels.end();
 }
 
-// Takes the threads that have ended (all of them with `everyOne`) out of
-// the list, leaving the calling thread's own: a completion function that
-// asks for the next scan must not wait for its own thread.
-std::vector<std::shared_ptr<ScanThread>> TakeThreads(ScanState& scan, bool everyOne) {
-  std::vector<std::shared_ptr<ScanThread>> taken;
-  auto& threads = scan.threads;
-  const std::thread::id caller = std::this_thread::get_id();
-  for (auto it = threads.begin(); it != threads.end();) {
-    if ((*it)->runsOn != caller && (everyOne || (*it)->finished)) {
-      taken.push_back(std::move(*it));
-      it = threads.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  return taken;
-}
-
-void JoinThreads(const std::vector<std::shared_ptr<ScanThread>>& threads) {
-  const Host& host = Host::Get();
-  for (const auto& thread : threads) {
-    host.JoinThread(thread->handle);
-    host.CloseEvent(thread->wake);
-  }
-}
-
 // The body of a scan thread: waits for the scan's end on the library's
 // clock, fills the list and tells the completion functions; or ends early
 // when told to stop or when the adapter can no longer scan.
-void RunScan(const std::shared_ptr<ScanThread>& self) {
+void RunScan(const std::shared_ptr<LibraryThread>& self) {
   Simulator& sim = Simulator::Get();
   const Host& host = Host::Get();
   // Also when the thread is ended from outside while it waits.
   struct Finish {
     Simulator& sim;
-    const std::shared_ptr<ScanThread>& self;
+    const std::shared_ptr<LibraryThread>& self;
     ~Finish() {
       auto lock = sim.Acquire();
       if (sim.scan.current == self) {
@@ -242,7 +216,7 @@ std::int32_t StartSiteSurvey(SITE_SURVEY_CALLBACK callback) {
   const Host& host = Host::Get();
   std::int32_t result = 0;
   plat::Hwnd refusedTo = nullptr;
-  std::vector<std::shared_ptr<ScanThread>> ended;
+  LibraryThreads ended;
   {
     auto lock = sim.Acquire();
     const std::int64_t now = host.NowMs();
@@ -258,14 +232,14 @@ std::int32_t StartSiteSurvey(SITE_SURVEY_CALLBACK callback) {
       if (!scan.running) {
         scan.running = true;
         scan.doneAtMs = now + sim.scenario().scan.timeMs;
-        auto thread = std::make_shared<ScanThread>();
+        auto thread = std::make_shared<LibraryThread>();
         thread->wake = host.CreateEvent();
         thread->handle = host.StartThread([thread] { RunScan(thread); });
         scan.current = thread;
         scan.threads.push_back(thread);
       }
     }
-    ended = TakeThreads(sim.scan, false);
+    ended = TakeThreads(sim.scan.threads, false);
   }
   JoinThreads(ended);
   if (refusedTo) host.Post(refusedTo, kScanStateMessage, 0, 0);
@@ -277,14 +251,14 @@ void NudgeScan(Simulator& sim) {
 }
 
 void StopScans(Simulator& sim) {
-  std::vector<std::shared_ptr<ScanThread>> threads;
+  LibraryThreads threads;
   {
     auto lock = sim.Acquire();
     for (const auto& thread : sim.scan.threads) thread->stop = true;
     sim.scan.running = false;
     sim.scan.callbacks.clear();
     sim.scan.current.reset();
-    threads = TakeThreads(sim.scan, true);
+    threads = TakeThreads(sim.scan.threads, true);
   }
   for (const auto& thread : threads) Host::Get().SetEvent(thread->wake);
   JoinThreads(threads);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dazedud/channels.h"
+#include "dazedud/library_thread.h"
 #include "dazedud/link_state.h"
 #include "dazedud/scenario.h"
 #include "dazedud/stores.h"
@@ -45,22 +46,13 @@ struct ListedBss {
   std::int64_t lastSeenMs = 0;
 };
 
-// A library thread that runs one scan.
-struct ScanThread {
-  void* handle = nullptr;
-  void* wake = nullptr;  // set to make the thread look again at once
-  bool stop = false;     // end without results, telling nobody
-  bool finished = false;
-  std::thread::id runsOn;
-};
-
 struct ScanState {
   bool running = false;
   std::int64_t doneAtMs = 0;
   std::vector<SITE_SURVEY_CALLBACK> callbacks;
-  std::shared_ptr<ScanThread> current;
+  std::shared_ptr<LibraryThread> current;
   // Threads started and not yet joined.
-  std::vector<std::shared_ptr<ScanThread>> threads;
+  LibraryThreads threads;
 };
 
 class Simulator {

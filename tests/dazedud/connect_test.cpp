@@ -103,13 +103,7 @@ constexpr const char* kIeeePsk = "f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70
 
 class ConnectTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Listener::Reset();
-    machine.LoadScenario(kWorld);
-    ASSERT_TRUE(BindDriverApi(AppMachine::kLibraryPath));
-    QEWL_Initial("Qentra", nullptr);
-    ASSERT_TRUE(qe::test::SelectFirstAdapter());
-  }
+  void SetUp() override { ASSERT_TRUE(qe::test::StartLibrary(machine, kWorld)); }
   void TearDown() override { UnbindDriverApi(); }
 
   // Connects and lets the attempt run its course.

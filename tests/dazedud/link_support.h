@@ -8,11 +8,14 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "driver/api.h"
+#include "driver/binding.h"
 #include "platform/clock.h"
+#include "tests/support/app_machine.h"
 
 namespace qe::test {
 
@@ -104,6 +107,16 @@ inline bool SelectFirstAdapter() {
   ADAPTER_RECORD adapter;
   std::memcpy(&adapter, buffer.data() + 4, sizeof adapter);
   return QEWL_AdapterSelect(&adapter, &Listener::Callback, nullptr) == QEWL_ERROR_SUCCESS;
+}
+
+// Loads a scenario, binds the library as the program does and selects its
+// first adapter with the listener; false when any step fails.
+inline bool StartLibrary(AppMachine& machine, std::string_view scenario) {
+  Listener::Reset();
+  machine.LoadScenario(scenario);
+  if (!BindDriverApi(AppMachine::kLibraryPath)) return false;
+  QEWL_Initial("Qentra", nullptr);
+  return SelectFirstAdapter();
 }
 
 inline WLAN_STATUS QueryStatus() {

@@ -21,11 +21,7 @@ using qe::test::QueryStatus;
 class ModesTest : public ::testing::Test {
  protected:
   void Start(const std::string& scenario) {
-    Listener::Reset();
-    machine.LoadScenario(scenario);
-    ASSERT_TRUE(BindDriverApi(AppMachine::kLibraryPath));
-    QEWL_Initial("Qentra", nullptr);
-    ASSERT_TRUE(qe::test::SelectFirstAdapter());
+    ASSERT_TRUE(qe::test::StartLibrary(machine, scenario));
   }
   void TearDown() override { UnbindDriverApi(); }
 

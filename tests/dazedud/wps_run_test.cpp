@@ -41,11 +41,7 @@ WPS_CONFIG PinConfig(const char* pin, std::uint8_t role) {
 class WpsRunTest : public ::testing::Test {
  protected:
   void Start(const std::string& scenario) {
-    Listener::Reset();
-    machine.LoadScenario(scenario);
-    ASSERT_TRUE(BindDriverApi(AppMachine::kLibraryPath));
-    QEWL_Initial("Qentra", nullptr);
-    ASSERT_TRUE(qe::test::SelectFirstAdapter());
+    ASSERT_TRUE(qe::test::StartLibrary(machine, scenario));
   }
   void TearDown() override { UnbindDriverApi(); }
 
@@ -113,11 +109,7 @@ TEST_F(WpsRunTest, APushButtonRunNeedsExactlyOneAccessPointWithinTheWalkTime) {
   };
   for (const Case& each : cases) {
     AppMachine other;
-    Listener::Reset();
-    other.LoadScenario(kAdapter + each.networks);
-    ASSERT_TRUE(BindDriverApi(AppMachine::kLibraryPath));
-    QEWL_Initial("Qentra", nullptr);
-    ASSERT_TRUE(qe::test::SelectFirstAdapter());
+    ASSERT_TRUE(qe::test::StartLibrary(other, kAdapter + each.networks));
     ASSERT_TRUE(other.PressWpsButton());
     other.AdvanceBy(10000);
     WPS_STATUS status{0};
