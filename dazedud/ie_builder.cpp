@@ -180,7 +180,7 @@ Bytes U16(std::uint16_t value) {
 }
 
 // The WPS attributes of a probe response, in the order the Wi-Fi Simple
-// Configuration specification lists them.
+// Configuration standard lists them.
 Bytes WpsAttributes(const WpsSpec& wps) {
   Bytes a;
   Attribute(a, 0x104A, Bytes{0x10});  // Version 1.0

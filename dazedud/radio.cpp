@@ -171,13 +171,13 @@ void CompleteScan(Simulator& sim, std::int64_t nowMs) {
       }
     }
   }
-  const ScanSpec& spec = sim.scenario().scan;
-  if (spec.keepsHistory) {
+  const ScanSpec& scanning = sim.scenario().scan;
+  if (scanning.keepsHistory) {
     for (ListedBss& listed : sim.bssList) {
       const bool seen = std::any_of(found.begin(), found.end(), [&](const ListedBss& f) {
         return f.bssid == listed.bssid;
       });
-      if (!seen && nowMs - listed.lastSeenMs < spec.historyMs) found.push_back(std::move(listed));
+      if (!seen && nowMs - listed.lastSeenMs < scanning.historyMs) found.push_back(std::move(listed));
     }
   }
   sim.bssList = std::move(found);
@@ -192,11 +192,11 @@ bool AdapterHears(const Simulator& sim, const NetworkSpec& network) {
 }
 
 void CatchUpBackgroundScans(Simulator& sim, std::int64_t nowMs) {
-  const ScanSpec& spec = sim.scenario().scan;
-  if (spec.backgroundPeriodMs == 0 || !sim.DriverReady(nowMs) || !sim.RadioOn()) return;
-  const std::int64_t first = std::max(sim.readyAtMs, sim.radioOnSinceMs) + spec.timeMs;
+  const ScanSpec& scanning = sim.scenario().scan;
+  if (scanning.backgroundPeriodMs == 0 || !sim.DriverReady(nowMs) || !sim.RadioOn()) return;
+  const std::int64_t first = std::max(sim.readyAtMs, sim.radioOnSinceMs) + scanning.timeMs;
   if (nowMs < first) return;
-  const std::int64_t period = spec.backgroundPeriodMs;
+  const std::int64_t period = scanning.backgroundPeriodMs;
   const std::int64_t latest = first + (nowMs - first) / period * period;
   if (latest > sim.lastScanMs) CompleteScan(sim, latest);
 }
