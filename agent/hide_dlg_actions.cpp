@@ -74,9 +74,8 @@ int CHideDlg::InsertAction(ACTION_DATA action) {
     const WLANPROFILE& profile = action.Profile();
     // A record with neither SSID nor BSSID (no stored profile, or a WPS
     // flag without credentials) names no network to connect to.
-    const bool namesNetwork = profile.SSID.SsidLength != 0 || profile.bBssid != 0;
-    if (!m_pActionProfile || !namesNetwork) {
-      if (!namesNetwork) DebugPrint("[QeUI] The profile has neither SSID nor BSSID, not inserted\n");
+    if (profile.SSID.SsidLength == 0 && profile.bBssid == 0) {
+      DebugPrint("[QeUI] The profile has neither SSID nor BSSID, not inserted\n");
       DebugPrint("[QeUI] <-- CHideDlg::InsertAction\n");
       return 0;
     }
@@ -199,11 +198,9 @@ bool CHideDlg::ExecuteProfileAction(WLANPROFILE& p) {
       p.enumEncryStatus == kEncryWep && p.enumNetworkType == kNetworkInfrastructure) {
     DebugPrint("[QeUI] Open or WEP and Infrastructure, set m_bWepErrorDetect as TRUE\n");
     m_bWepErrorDetect = true;
-    TakeWepSnapshot();
     DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_WEP_ERROR, 10sec\n");
     ArmTimer(TIMER_HIDE_DLG_WEP_ERROR, 10000);
-    DebugPrint("[QeUI] WepError Check: OID_GEN_RCV_OK Oid = %08x\n", OID_GEN_RCV_OK);
-    DebugPrint("[QeUI] WepError Check: m_lRcvOk=%u\n", m_lRcvOk);
+    TakeWepSnapshot();
   } else {
     m_bWepErrorDetect = false;
   }
@@ -223,12 +220,15 @@ void CHideDlg::ArmRetryTimer() {
   ArmTimer(TIMER_HIDE_DLG_RETRY_CON, RetryPeriodMs());
 }
 
+// The WEP watch's counters, read afresh and logged.
 void CHideDlg::TakeWepSnapshot() {
   WLAN_STATUS status{};
   WLAN_STATUS_SELECTOR selector{};
   selector.flags[4] = 1;
   QEWL_QueryWLANStatus(&status, selector);
   SnapshotWepCounters(status);
+  DebugPrint("[QeUI] WepError Check: OID_GEN_RCV_OK Oid = %08x\n", OID_GEN_RCV_OK);
+  DebugPrint("[QeUI] WepError Check: m_lRcvOk=%u\n", m_lRcvOk);
 }
 
 void CHideDlg::SnapshotWepCounters(const WLAN_STATUS& status) {
@@ -242,25 +242,16 @@ void CHideDlg::ExecuteSsidAction(const QN_802_11_SSID& ssid) {
   QEWL_SetSSID(ssid);
   CCX2_CONTROL ccx{0};
   if (QEWL_ReadCCX2Cont(&ccx)) QEWL_SetCCXInfo(1, ccx);
-  if (m_bWepErrorDetect) {
-    TakeWepSnapshot();
-    DebugPrint("[QeUI] WepError Check: OID_GEN_RCV_OK Oid = %08x\n", OID_GEN_RCV_OK);
-    DebugPrint("[QeUI] WepError Check: m_lRcvOk=%u\n", m_lRcvOk);
-  }
+  if (m_bWepErrorDetect) TakeWepSnapshot();
 }
 
 void CHideDlg::ExecuteBssidAction(const BssidBytes& bssid) {
   DebugPrint("[QeUI] ACTION TYPE is actionTypeBSSID\n");
   G_bWepError = false;
-  BssidBytes copy = bssid;
-  QEWL_SetBSSID(copy.data());
+  QEWL_SetBSSID(bssid.data());
   CCX2_CONTROL ccx{0};
   if (QEWL_ReadCCX2Cont(&ccx) == 1) QEWL_SetCCXInfo(1, ccx);
-  if (m_bWepErrorDetect) {
-    TakeWepSnapshot();
-    DebugPrint("[QeUI] WepError Check: OID_GEN_RCV_OK Oid = %08x\n", OID_GEN_RCV_OK);
-    DebugPrint("[QeUI] WepError Check: m_lRcvOk=%u\n", m_lRcvOk);
-  }
+  if (m_bWepErrorDetect) TakeWepSnapshot();
 }
 
 void CHideDlg::RescanBssidList() {
@@ -348,7 +339,7 @@ void CHideDlg::ConnectAfterResume() {
   DebugPrint("[QeUI] --> CHideDlg::ConnectAfterResume\n");
   if (QEWL_GetWinOS() < 10) {
     bool ran = false;
-    if (m_pActionProfile && QEWL_ReadRadioStatus()) {
+    if (QEWL_ReadRadioStatus()) {
       WLANPROFILE& p = *m_pActionProfile;
       p.bSetAdvance = 0;
       const std::int32_t mode = p.enumAuthenMode;
@@ -395,8 +386,7 @@ void CHideDlg::OnActionInsertExec(int sender) {
 
 void CHideDlg::RetryConnection(const WLAN_STATUS& status) {
   DebugPrint("[QeUI] CHideDlg::OnTimer() - TIMER_HIDE_DLG_RETRY_CON\n");
-  if (m_nLinkTicks == 0 || QEWL_IsZeroConfig() == 2 || !m_pActionProfile ||
-      QEWL_ReadRadioStatus() == 0) {
+  if (m_nLinkTicks == 0 || QEWL_IsZeroConfig() == 2 || QEWL_ReadRadioStatus() == 0) {
     return;
   }
   // The link is followed with or without the configuration window: it is

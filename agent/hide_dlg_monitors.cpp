@@ -123,18 +123,18 @@ void CHideDlg::GenericTick(std::uintptr_t id, const WLAN_STATUS& status) {
 void CHideDlg::CheckLink(std::uintptr_t id, const WLAN_STATUS& s) {
   const bool connected = s.extraInfo != 2 && s.status == 3 && !IsZero(s.bssid);
   if (connected) {
+    // For a BSSID profile the counter runs while its access point is the
+    // one connected; for an SSID profile while another network is.
+    const WLANPROFILE& p = *m_pActionProfile;
     bool advance = false;
-    if (m_pActionProfile) {
-      const WLANPROFILE& p = *m_pActionProfile;
-      if (p.bBssid) {
-        advance = !IsZero(p.BSSID) && std::memcmp(p.BSSID, s.bssid, sizeof p.BSSID) == 0;
-      } else {
-        QN_802_11_SSID link{};
-        link.SsidLength = s.ssidLength;
-        std::memcpy(link.Ssid, s.ssid, sizeof link.Ssid);
-        advance = s.ssidLength != 0 && p.SSID.SsidLength != 0 &&
-                  std::memcmp(&link, &p.SSID, sizeof link) != 0;
-      }
+    if (p.bBssid) {
+      advance = !IsZero(p.BSSID) && std::memcmp(p.BSSID, s.bssid, sizeof p.BSSID) == 0;
+    } else {
+      QN_802_11_SSID link{};
+      link.SsidLength = s.ssidLength;
+      std::memcpy(link.Ssid, s.ssid, sizeof link.Ssid);
+      advance = s.ssidLength != 0 && p.SSID.SsidLength != 0 &&
+                std::memcmp(&link, &p.SSID, sizeof link) != 0;
     }
     m_nLinkTicks = advance ? m_nLinkTicks + 1 : 0;
     ProcDetectICVError(id);
