@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dazedud/events.h"
+#include "dazedud/caught_up.h"
 #include "dazedud/exports.h"
 #include "dazedud/host.h"
 #include "dazedud/link.h"
@@ -18,16 +19,6 @@
 using dz::Simulator;
 
 namespace {
-
-// Runs `body` under the lock with the connection caught up to now.
-template <typename Body>
-std::int32_t WithLink(Body body) {
-  Simulator& sim = Simulator::Get();
-  auto lock = sim.Acquire();
-  const std::int64_t now = dz::Host::Get().NowMs();
-  dz::CatchUpLink(sim, now);
-  return body(sim, now);
-}
 
 // A station connection can start: the driver answers, the radio is on and
 // the adapter is not an access point only.
@@ -81,7 +72,7 @@ std::int32_t ToNdis(const CodePair (&pairs)[N], std::int32_t dot11) {
 // Connects with a credential a WPS run received.
 std::int32_t QEWL_ConnectWPSProfile(WPS_CREDENTIAL credential) {
   DZ_NOTE(QEWL_ConnectWPSProfile, (credential));
-  return WithLink([&credential](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([&credential](Simulator& sim, std::int64_t now) {
     const WLANPROFILE settings = dz::ProfileForCredential(credential);
     if (!CanConnect(sim, now)) {
       sim.link.settings = settings;
@@ -96,7 +87,7 @@ std::int32_t QEWL_ConnectWPSProfile(WPS_CREDENTIAL credential) {
 std::int32_t QEWL_SetWLANProfile(const WLANPROFILE* pProfile) {
   DZ_NOTE(QEWL_SetWLANProfile, (pProfile));
   if (!pProfile) return 0;
-  return WithLink([pProfile](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([pProfile](Simulator& sim, std::int64_t now) {
     if (!CanConnect(sim, now)) {
       sim.link.settings = *pProfile;
       return 0;
@@ -113,7 +104,7 @@ std::int32_t QEWL_SetWLANProfile(const WLANPROFILE* pProfile) {
 std::int32_t QEWL_SetSSID(QN_802_11_SSID ssid) {
   DZ_NOTE(QEWL_SetSSID, (ssid));
   if (ssid.SsidLength > 32) return 0;
-  return WithLink([&ssid](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([&ssid](Simulator& sim, std::int64_t now) {
     const auto all = [&ssid](std::uint8_t value) {
       return ssid.SsidLength == 32 &&
              std::all_of(ssid.Ssid, ssid.Ssid + 32, [value](std::uint8_t b) { return b == value; });
@@ -137,7 +128,7 @@ std::int32_t QEWL_SetSSID(QN_802_11_SSID ssid) {
 std::int32_t QEWL_SetBSSID(const std::uint8_t* pBssid) {
   DZ_NOTE(QEWL_SetBSSID, (pBssid));
   if (!pBssid) return 0;
-  return WithLink([pBssid](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([pBssid](Simulator& sim, std::int64_t now) {
     WLANPROFILE settings = sim.link.settings;
     settings.bBssid = 1;
     std::memcpy(settings.BSSID, pBssid, sizeof settings.BSSID);
@@ -152,7 +143,7 @@ std::int32_t QEWL_SetBSSID(const std::uint8_t* pBssid) {
 
 std::int32_t QEWL_StopAuth() {
   DZ_NOTE(QEWL_StopAuth, ());
-  return WithLink([](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([](Simulator& sim, std::int64_t now) {
     dz::StopAuthentication(sim, now);
     return QEWL_ERROR_SUCCESS;
   });
@@ -160,7 +151,7 @@ std::int32_t QEWL_StopAuth() {
 
 std::int32_t QEWL_Disassociate() {
   DZ_NOTE(QEWL_Disassociate, ());
-  return WithLink([](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([](Simulator& sim, std::int64_t now) {
     dz::DropLink(sim, now, 1, true);
     return QEWL_ERROR_SUCCESS;
   });
@@ -168,7 +159,7 @@ std::int32_t QEWL_Disassociate() {
 
 std::int32_t QEWL_WlanDisconnect() {
   DZ_NOTE(QEWL_WlanDisconnect, ());
-  return WithLink([](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([](Simulator& sim, std::int64_t now) {
     dz::DropLink(sim, now, 1, true);
     return QEWL_ERROR_SUCCESS;
   });
@@ -176,7 +167,7 @@ std::int32_t QEWL_WlanDisconnect() {
 
 std::int32_t QEWL_SetAuthMode(std::int32_t nAuthMode) {
   DZ_NOTE(QEWL_SetAuthMode, (nAuthMode));
-  return WithLink([nAuthMode](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([nAuthMode](Simulator& sim, std::int64_t) {
     sim.link.settings.enumAuthenMode = nAuthMode;
     return QEWL_ERROR_SUCCESS;
   });
@@ -185,7 +176,7 @@ std::int32_t QEWL_SetAuthMode(std::int32_t nAuthMode) {
 std::int32_t QEWL_SetWEPKey(const WLANPROFILE* pProfile) {
   DZ_NOTE(QEWL_SetWEPKey, (pProfile));
   if (!pProfile) return 0;
-  return WithLink([pProfile](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([pProfile](Simulator& sim, std::int64_t now) {
     dz::ApplyWepKeys(sim, *pProfile, now);
     return QEWL_ERROR_SUCCESS;
   });
@@ -193,14 +184,14 @@ std::int32_t QEWL_SetWEPKey(const WLANPROFILE* pProfile) {
 
 std::int32_t QEWL_RenewIPAddr() {
   DZ_NOTE(QEWL_RenewIPAddr, ());
-  return WithLink([](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([](Simulator& sim, std::int64_t now) {
     return dz::RenewAddress(sim, now) ? QEWL_ERROR_SUCCESS : 0;
   });
 }
 
 std::int32_t QEWL_ResetCounter() {
   DZ_NOTE(QEWL_ResetCounter, ());
-  return WithLink([](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([](Simulator& sim, std::int64_t now) {
     dz::ResetCounters(sim, now);
     return QEWL_ERROR_SUCCESS;
   });
@@ -210,7 +201,7 @@ std::int32_t QEWL_ResetCounter() {
 std::int32_t QEWL_QueryPrivateMsg(std::uint32_t* pMessage) {
   DZ_NOTE(QEWL_QueryPrivateMsg, (pMessage));
   if (!pMessage) return 0;
-  return WithLink([pMessage](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([pMessage](Simulator& sim, std::int64_t) {
     *pMessage = sim.link.privateMessage;
     return QEWL_ERROR_SUCCESS;
   });
@@ -220,7 +211,7 @@ std::int32_t QEWL_QueryPrivateMsg(std::uint32_t* pMessage) {
 std::int32_t QEWL_WriteIDnPasswd(const char* pIdentity, const char* pPassword) {
   DZ_NOTE(QEWL_WriteIDnPasswd, (pIdentity, pPassword));
   if (!pIdentity || !pPassword) return 0;
-  return WithLink([pIdentity, pPassword](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([pIdentity, pPassword](Simulator& sim, std::int64_t) {
     dz::SetCredentials(sim, BoundedText(pIdentity, 128), BoundedText(pPassword, 128));
     return QEWL_ERROR_SUCCESS;
   });
@@ -232,7 +223,7 @@ std::int32_t QEWL_FastPacLoad(char* pFilePath, std::int32_t nFilePathSize, const
                               std::int32_t nOption) {
   DZ_NOTE(QEWL_FastPacLoad, (pFilePath, nFilePathSize, pIdentity, nOption));
   if (!pFilePath || nFilePathSize <= 0) return 0;
-  return WithLink([=](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([=](Simulator& sim, std::int64_t) {
     const auto size = static_cast<std::size_t>(nFilePathSize);
     std::string identity = BoundedText(pIdentity, 128);
     if (identity.empty()) identity = sim.link.identity;
@@ -254,7 +245,7 @@ std::int32_t QEWL_FastPacSave(const PAC_RECORD* pPac, const char* pFilePath,
                               const char* pAuthorityId) {
   DZ_NOTE(QEWL_FastPacSave, (pPac, pFilePath, pAuthorityId));
   if (!pPac || std::memcmp(pPac->data, "QPAC", 4) != 0) return 0;
-  return WithLink([=](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([=](Simulator& sim, std::int64_t) {
     dz::PacFile saved;
     saved.identity = BoundedText(reinterpret_cast<const char*>(pPac->data + 4), 127);
     saved.authorityId = BoundedText(reinterpret_cast<const char*>(pPac->data + 132), 127);
@@ -283,7 +274,7 @@ std::int32_t QEWL_FastPacSave(const PAC_RECORD* pPac, const char* pFilePath,
 std::int32_t QEWL_QueryAPIPAddress(AP_ADDRESS* pAddress) {
   DZ_NOTE(QEWL_QueryAPIPAddress, (pAddress));
   if (!pAddress) return 0;
-  return WithLink([pAddress](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([pAddress](Simulator& sim, std::int64_t) {
     std::memset(pAddress, 0, sizeof *pAddress);
     if (!dz::LinkUp(sim) || sim.link.network.adHoc) return 0;
     const dz::NetworkSpec& network = dz::LinkNetwork(sim);
@@ -304,7 +295,7 @@ std::int32_t QEWL_WlanConnect(const char* pProfileName, std::int32_t nNetworkTyp
   const std::int32_t networkType = ToNdis(kNetworkTypes, nNetworkType);
   const std::int32_t authMode = ToNdis(kAuthTypes, nAuthType);
   const std::int32_t encryption = ToNdis(kEncryptTypes, nCipherType);
-  return WithLink([&](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([&](Simulator& sim, std::int64_t now) {
     WLANPROFILE settings = sim.link.settings;
     settings.SSID = ssid;
     settings.bBssid = 0;

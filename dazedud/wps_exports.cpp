@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dazedud/caught_up.h"
 #include "dazedud/exports.h"
 #include "dazedud/host.h"
 #include "dazedud/simulator.h"
@@ -11,30 +12,16 @@
 
 using dz::Simulator;
 
-namespace {
-
-// Runs `body` under the lock with the WPS run caught up to now.
-template <typename Body>
-std::int32_t WithRun(Body body) {
-  Simulator& sim = Simulator::Get();
-  auto lock = sim.Acquire();
-  const std::int64_t now = dz::Host::Get().NowMs();
-  dz::CatchUpWpsRun(sim, now);
-  return body(sim, now);
-}
-
-}  // namespace
-
 std::int32_t QEWL_SetWPSMode(WPS_CONFIG config) {
   DZ_NOTE(QEWL_SetWPSMode, (config));
-  return WithRun([&config](Simulator& sim, std::int64_t now) {
+  return dz::WithCaughtUp([&config](Simulator& sim, std::int64_t now) {
     return dz::StartWpsRun(sim, config, now) ? QEWL_ERROR_SUCCESS : 0;
   });
 }
 
 std::int32_t QEWL_WPSDisconnect() {
   DZ_NOTE(QEWL_WPSDisconnect, ());
-  return WithRun([](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([](Simulator& sim, std::int64_t) {
     dz::StopWpsRun(sim);
     return QEWL_ERROR_SUCCESS;
   });
@@ -43,7 +30,7 @@ std::int32_t QEWL_WPSDisconnect() {
 std::int32_t QEWL_QueryWPSStatus(WPS_STATUS* pStatus) {
   DZ_NOTE(QEWL_QueryWPSStatus, (pStatus));
   if (!pStatus) return 0;
-  return WithRun([pStatus](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([pStatus](Simulator& sim, std::int64_t) {
     *pStatus = dz::WpsStatusWord(sim);
     return QEWL_ERROR_SUCCESS;
   });
@@ -53,7 +40,7 @@ std::int32_t QEWL_QueryWPSStatus(WPS_STATUS* pStatus) {
 std::int32_t QEWL_QueryWPSHwPbc(std::int32_t* pPressed) {
   DZ_NOTE(QEWL_QueryWPSHwPbc, (pPressed));
   if (!pPressed) return 0;
-  return WithRun([pPressed](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([pPressed](Simulator& sim, std::int64_t) {
     *pPressed = sim.wps.buttonPressed ? 1 : 0;
     sim.wps.buttonPressed = false;
     return QEWL_ERROR_SUCCESS;
@@ -63,7 +50,7 @@ std::int32_t QEWL_QueryWPSHwPbc(std::int32_t* pPressed) {
 std::int32_t QEWL_QueryWPSAPChannel(std::uint8_t* pChannel) {
   DZ_NOTE(QEWL_QueryWPSAPChannel, (pChannel));
   if (!pChannel) return 0;
-  return WithRun([pChannel](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([pChannel](Simulator& sim, std::int64_t) {
     *pChannel = sim.wps.apChannel;
     return sim.wps.apChannel ? QEWL_ERROR_SUCCESS : 0;
   });
@@ -73,7 +60,7 @@ std::int32_t QEWL_QueryWPSAPChannel(std::uint8_t* pChannel) {
 std::int32_t QEWL_QueryWPSProfile(WPS_CREDENTIAL_TABLE* pTable) {
   DZ_NOTE(QEWL_QueryWPSProfile, (pTable));
   if (!pTable) return 0;
-  return WithRun([pTable](Simulator& sim, std::int64_t) {
+  return dz::WithCaughtUp([pTable](Simulator& sim, std::int64_t) {
     *pTable = WPS_CREDENTIAL_TABLE{};
     const auto& received = sim.wps.received;
     pTable->count = static_cast<std::uint32_t>(std::min<std::size_t>(received.size(), 8));
