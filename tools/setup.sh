@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth x11-utils imagemagick
+  wine wine64 xvfb xauth x11-utils imagemagick librsvg2-bin icoutils
 )
 
 missing=()

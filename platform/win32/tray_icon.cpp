@@ -16,13 +16,20 @@ bool ShellNotifyIcon(std::uint32_t action, const TrayIconData& data) {
   record.uID = data.id;
   record.uFlags = data.flags;
   record.uCallbackMessage = data.callbackMessage;
+  // The image drawn for the small-icon size, not the large one scaled down.
+  HICON own = nullptr;
   if (data.flags & NIF_ICON) {
-    record.hIcon = ::LoadIconA(win32::Instance(), MAKEINTRESOURCEA(data.icon));
-    if (!record.hIcon) record.hIcon = ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512));  // IDI_APPLICATION
+    own = static_cast<HICON>(::LoadImageA(win32::Instance(), MAKEINTRESOURCEA(data.icon), IMAGE_ICON,
+                                          ::GetSystemMetrics(SM_CXSMICON),
+                                          ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    record.hIcon = own ? own : ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512));  // IDI_APPLICATION
   }
   static_assert(sizeof record.szTip >= sizeof data.tip);
   std::memcpy(record.szTip, data.tip, sizeof data.tip);
-  return ::Shell_NotifyIconA(action, &record) != FALSE;
+  const bool done = ::Shell_NotifyIconA(action, &record) != FALSE;
+  // The shell keeps a copy of the icon.
+  if (own) ::DestroyIcon(own);
+  return done;
 }
 
 }  // namespace plat
