@@ -231,7 +231,10 @@ void CHideDlg::ForwardToPage(plat::Hwnd page, std::uint32_t msg, plat::WParam wP
   if (page) plat::PostMessage(page, msg, wParam, lParam);
 }
 
-void CHideDlg::OnPaint() { plat::ShowWindow(GetHwnd(), SW_HIDE); }
+bool CHideDlg::OnPaint() {
+  plat::ShowWindow(GetHwnd(), SW_HIDE);
+  return false;
+}
 
 void CHideDlg::OnDestroy() {
   DebugPrint("[QeUI] --> CHideDlg::OnDestroy\n");

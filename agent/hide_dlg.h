@@ -123,7 +123,7 @@ class CHideDlg : public plat::Dialog {
   bool OnInitDialog() override;
   bool OnCommand(int id, int code, plat::Hwnd control) override;
   void OnTimer(std::uintptr_t id) override;
-  void OnPaint() override;
+  bool OnPaint() override;
   void OnDestroy() override;
   std::optional<plat::LResult> OnMessage(std::uint32_t msg, plat::WParam wParam,
                                          plat::LParam lParam) override;

@@ -1,65 +1,33 @@
-// Dialogs built from template tables in code. One table per dialog gives
-// its size in dialog units, its font and its controls; the Win32 backend
-// turns it into an in-memory dialog template, the headless backend into
-// in-memory controls. Both run the dialog through the same Window::Dispatch.
+// Dialogs built from template tables in code (dialog_template.h). Both
+// backends run the dialog through the same Window::Dispatch.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 
+#include "platform/dialog_template.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
 namespace plat {
 
-enum class ControlKind {
-  Static,       // text label
-  Icon,         // picture from an icon resource (text is "#<number>")
-  PushButton,
-  DefPushButton,
-  CheckBox,
-  RadioButton,
-  GroupBox,
-  Edit,
-  ComboDropList,
-};
-
-struct ControlTemplate {
-  int id;
-  ControlKind kind;
-  // Position and size in dialog units.
-  int x, y, cx, cy;
-  const char* text = "";
-  // Style bits added to those the kind implies (WS_TABSTOP, ES_READONLY, ...).
-  std::uint32_t style = 0;
-  // Placeholders that only give a position are created hidden.
-  bool visible = true;
-};
-
-struct DialogTemplate {
-  int id;
-  // Size in dialog units.
-  int cx, cy;
-  const char* caption;
-  const char* fontFace;
-  int fontPoints;
-  // Window style: WS_POPUP or WS_CHILD plus the frame bits it wants.
-  std::uint32_t style;
-  std::span<const ControlTemplate> controls;
-};
-
 // A dialog: runs modally with a result, or lives as a modeless child or
 // pop-up. Derived classes handle messages through the Window handlers.
 class Dialog : public Window {
  public:
-  explicit Dialog(const DialogTemplate& tpl) : template_(&tpl) {}
+  // Keeps a copy of the template; its control rows must outlive the dialog
+  // (they are tables with static storage, or members of the dialog).
+  explicit Dialog(const DialogTemplate& tpl) : template_(tpl) {}
   ~Dialog() override;
 
-  const DialogTemplate& Template() const { return *template_; }
-  // Lets a page swap in a variant of its template (a smaller font) before
-  // the dialog is created.
-  void SetTemplate(const DialogTemplate& tpl) { template_ = &tpl; }
+  const DialogTemplate& Template() const { return template_; }
+  // Changes the font the dialog is created with (the smaller variant of a
+  // page on a small desktop); takes effect at the next Create.
+  void SetTemplateFont(const char* face, int points) {
+    template_.fontFace = face;
+    template_.fontPoints = points;
+  }
 
   // Creates the dialog, runs it modally over `owner` (may be nullptr, else
   // disabled meanwhile) and returns the value given to EndDialog: IDCANCEL
@@ -95,7 +63,7 @@ class Dialog : public Window {
     bool ownerGone = false;
   };
 
-  const DialogTemplate* template_;
+  DialogTemplate template_;
   // DoModal is creating the window: an EndDialog from OnInitDialog ends the
   // run before its loop starts.
   bool startingModal_ = false;

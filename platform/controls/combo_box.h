@@ -14,7 +14,17 @@ class ComboBox : public Control {
   int AddString(const char* text) const {
     return static_cast<int>(Send(CB_ADDSTRING, 0, reinterpret_cast<LParam>(text)));
   }
+  int InsertString(int index, const char* text) const {
+    return static_cast<int>(Send(CB_INSERTSTRING, static_cast<WParam>(index), reinterpret_cast<LParam>(text)));
+  }
+  void DeleteString(int index) const { Send(CB_DELETESTRING, static_cast<WParam>(index)); }
   void ResetContent() const { Send(CB_RESETCONTENT); }
+  void SetItemData(int index, std::uintptr_t data) const {
+    Send(CB_SETITEMDATA, static_cast<WParam>(index), static_cast<LParam>(data));
+  }
+  std::uintptr_t GetItemData(int index) const {
+    return static_cast<std::uintptr_t>(Send(CB_GETITEMDATA, static_cast<WParam>(index)));
+  }
   int GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); }
   // -1 when nothing is selected.
   int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }

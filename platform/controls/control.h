@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/graphics.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -24,6 +25,9 @@ class Control {
   bool IsVisible() const { return IsWindowVisible(hwnd_); }
   void Enable(bool enable) const { EnableWindow(hwnd_, enable); }
   bool IsEnabled() const { return IsWindowEnabled(hwnd_); }
+  void SetFont(const Font& font, bool redraw = true) const { SetWindowFont(hwnd_, font, redraw); }
+  void Focus() const { SetFocus(hwnd_); }
+  void Invalidate() const { InvalidateWindow(hwnd_); }
 
  protected:
   LResult Send(std::uint32_t msg, WParam wParam = 0, LParam lParam = 0) const {

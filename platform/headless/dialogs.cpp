@@ -1,48 +1,80 @@
 // HEADLESS BACKEND: no Windows headers, no operating-system window services.
 //
-// Dialogs from templates, and the standard message box built the same way.
+// Dialogs and controls from templates, controls of the program's own
+// classes, dialog units, and the system's message box built as a dialog.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/control_class.h"
+#include "platform/controls/edit.h"
 #include "platform/dialog.h"
+#include "platform/headless/class_support.h"
+#include "platform/headless/machine.h"
+#include "platform/headless/window_classes.h"
 #include "platform/headless/window_tree.h"
+#include "platform/layout.h"
 #include "platform/message_box.h"
 
 namespace headless {
 namespace {
-
-NodeClass ClassOf(plat::ControlKind kind) {
-  switch (kind) {
-    case plat::ControlKind::Static:
-      return NodeClass::Static;
-    case plat::ControlKind::Icon:
-      return NodeClass::Icon;
-    case plat::ControlKind::PushButton:
-    case plat::ControlKind::DefPushButton:
-      return NodeClass::PushButton;
-    case plat::ControlKind::CheckBox:
-      return NodeClass::CheckBox;
-    case plat::ControlKind::RadioButton:
-      return NodeClass::RadioButton;
-    case plat::ControlKind::GroupBox:
-      return NodeClass::GroupBox;
-    case plat::ControlKind::Edit:
-      return NodeClass::Edit;
-    case plat::ControlKind::ComboDropList:
-      return NodeClass::ComboBox;
-  }
-  return NodeClass::Static;
-}
 
 // Dialog base units of a font size: the average character of the system's
 // dialog fonts is 6 by 13 pixels at 8 points.
 int BaseUnitX(int points) { return points > 0 ? (6 * points + 4) / 8 : 6; }
 int BaseUnitY(int points) { return points > 0 ? (13 * points + 4) / 8 : 13; }
 
-plat::Rect ToPixels(const WindowNode& dialog, int x, int y, int cx, int cy) {
-  const int left = x * dialog.baseUnitX / 4;
-  const int top = y * dialog.baseUnitY / 8;
-  return {left, top, left + cx * dialog.baseUnitX / 4, top + cy * dialog.baseUnitY / 8};
+plat::Rect ToPixels(const WindowNode& dialog, const plat::Rect& units) {
+  const int left = units.left * dialog.baseUnitX / 4;
+  const int top = units.top * dialog.baseUnitY / 8;
+  return {left, top, left + units.Width() * dialog.baseUnitX / 4,
+          top + units.Height() * dialog.baseUnitY / 8};
+}
+
+// A control class of the program's own behaves, where its object leaves a
+// message, as the standard class it builds on.
+void EnsureRegistered(const plat::ControlClass& cls) {
+  RegisterWindowClass(cls.name, FindWindowClass(cls.baseClass ? cls.baseClass : ""));
+}
+
+// Adds one control of `parent` (lock held); the caller sends WM_CREATE to
+// its object once the lock is gone.
+WindowNode& AddControl(WindowTree& tree, WindowNode& parent, const plat::ControlTemplate& row,
+                       ThreadRecord& thread) {
+  if (row.kind == plat::ControlKind::Custom && row.custom) EnsureRegistered(*row.custom);
+  const plat::Hwnd parentHwnd = parent.hwnd;
+  WindowNode& item = tree.Add(plat::ClassNameOf(row), &thread);
+  WindowNode& owner = *tree.Find(parentHwnd);
+  item.id = row.id;
+  item.text = row.text.Get();
+  item.style = plat::StyleOf(row);
+  item.exStyle = row.exStyle;
+  item.rect = ToPixels(owner, {row.x, row.y, row.x + row.cx, row.y + row.cy});
+  item.parent = parentHwnd;
+  item.font = owner.dialogFont ? owner.dialogFont->Handle() : owner.font;
+  if (row.kind == plat::ControlKind::Icon && row.text.Get()[0] == '#') {
+    item.image = plat::LoadIconResource(std::atoi(row.text.Get() + 1), 32);
+    item.text.clear();
+  }
+  if (row.kind == plat::ControlKind::Custom && row.custom) {
+    item.ownedObject = row.custom->create();
+    item.object = item.ownedObject.get();
+  }
+  owner.children.push_back(item.hwnd);
+  return item;
+}
+
+// Attaches a new control's object and lets it see WM_CREATE, as a window
+// procedure of its class would.
+bool StartObject(plat::Hwnd hwnd) {
+  plat::Window* object = plat::WindowObject(hwnd);
+  if (!object) return true;
+  object->Attach(hwnd);
+  if (DispatchToWindow(hwnd, WM_CREATE, 0, 0) == -1) {
+    plat::DestroyWindow(hwnd);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -52,64 +84,65 @@ plat::Hwnd CreateDialogWindow(plat::Dialog& dialog, const plat::DialogTemplate& 
   Kernel& kernel = Kernel::Get();
   ThreadRecord& self = kernel.Current();
   plat::Hwnd hwnd = nullptr;
+  std::vector<plat::Hwnd> created;
   {
     auto lock = kernel.Acquire();
     WindowTree& tree = WindowTree::Get();
     const bool child = (tpl.style & WS_CHILD) != 0;
     if (child && !tree.Find(parent)) return nullptr;
-    WindowNode& node = tree.Add(NodeClass::Dialog, &self);
+    WindowNode& node = tree.Add("#32770", &self);
     hwnd = node.hwnd;
     node.object = &dialog;
     node.text = tpl.caption ? tpl.caption : "";
     node.style = tpl.style & ~WS_VISIBLE;
+    node.exStyle = tpl.exStyle;
     node.baseUnitX = BaseUnitX(tpl.fontPoints);
     node.baseUnitY = BaseUnitY(tpl.fontPoints);
-    node.rect = ToPixels(node, 0, 0, tpl.cx, tpl.cy);
+    node.dialogFont = std::make_unique<plat::Font>(
+        plat::FontSpec{tpl.fontFace ? tpl.fontFace : "", (tpl.fontPoints * 4 + 2) / 3});
+    node.font = node.dialogFont->Handle();
+    node.rect = ToPixels(node, {0, 0, tpl.cx, tpl.cy});
     if (child) {
       node.parent = parent;
       tree.Find(parent)->children.push_back(hwnd);
     } else {
       node.owner = tree.Find(parent) ? parent : nullptr;
     }
-    for (const plat::ControlTemplate& control : tpl.controls) {
-      WindowNode& item = tree.Add(ClassOf(control.kind), &self);
-      item.id = control.id;
-      item.text = control.text ? control.text : "";
-      item.style = WS_CHILD | (control.visible ? WS_VISIBLE : 0) | control.style;
-      item.rect = ToPixels(node, control.x, control.y, control.cx, control.cy);
-      item.parent = hwnd;
-      WindowNode* dialogNode = tree.Find(hwnd);
-      dialogNode->children.push_back(item.hwnd);
+    for (const plat::ControlTemplate& row : tpl.controls) {
+      created.push_back(AddControl(tree, *tree.Find(hwnd), row, self).hwnd);
     }
   }
+  for (plat::Hwnd control : created) StartObject(control);
   dialog.Attach(hwnd);
-  DispatchToWindow(hwnd, WM_INITDIALOG, 0, 0);
+  // As the dialog manager does: the focus goes to the first control that
+  // Tab reaches unless WM_INITDIALOG says otherwise.
+  if (DispatchToWindow(hwnd, WM_INITDIALOG, 0, 0) && plat::IsWindow(hwnd)) {
+    if (const plat::Hwnd first = plat::GetNextDlgTabItem(hwnd, nullptr, false)) {
+      auto lock = kernel.Acquire();
+      if (WindowNode* node = WindowTree::Get().Find(hwnd)) node->savedFocus = first;
+    }
+  }
   if ((tpl.style & WS_VISIBLE) && plat::IsWindow(hwnd)) plat::ShowWindow(hwnd, SW_SHOW);
   return plat::IsWindow(hwnd) ? hwnd : nullptr;
 }
 
 namespace {
 
+// The rows of a dialog built at run time; a base of the dialog, so that
+// they exist before the dialog copies its template.
+struct BuiltRows {
+  std::vector<plat::ControlTemplate> rows;
+};
+
 // The system's message box, built like any dialog so that tests find it by
-// its caption and press its buttons.
-class MessageBoxDialog : public plat::Dialog {
+// its caption and press its buttons. Its text is the static 0xFFFF.
+class MessageBoxDialog : private BuiltRows, public plat::Dialog {
  public:
   MessageBoxDialog(const char* text, const char* caption, std::uint32_t type)
-      : plat::Dialog(template_), type_(type) {
-    controls_.push_back({0xFFFF, plat::ControlKind::Static, 10, 10, 200, 24, text ? text : ""});
-    const std::uint32_t buttons = type & 0xF;
-    if (buttons == MB_YESNO) {
-      controls_.push_back({IDYES, plat::ControlKind::DefPushButton, 60, 40, 50, 14, "&Yes"});
-      controls_.push_back({IDNO, plat::ControlKind::PushButton, 115, 40, 50, 14, "&No"});
-    } else {
-      controls_.push_back({IDOK, plat::ControlKind::DefPushButton, 60, 40, 50, 14, "OK"});
-      if (buttons == MB_OKCANCEL) {
-        controls_.push_back({IDCANCEL, plat::ControlKind::PushButton, 115, 40, 50, 14, "Cancel"});
-      }
-    }
-    template_ = {0, 220, 60, caption ? caption : "Error", "MS Shell Dlg", 8,
-                 WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, controls_};
-  }
+      : BuiltRows{Rows(text, type)},
+        plat::Dialog({0, 220, 60, caption ? caption : "Error", "MS Shell Dlg", 8,
+                      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, rows}),
+        type_(type) {}
 
  protected:
   bool OnCommand(int id, int, plat::Hwnd) override {
@@ -120,15 +153,32 @@ class MessageBoxDialog : public plat::Dialog {
   }
 
  private:
+  static std::vector<plat::ControlTemplate> Rows(const char* text, std::uint32_t type) {
+    using K = plat::ControlKind;
+    std::vector<plat::ControlTemplate> rows;
+    rows.push_back({0xFFFF, K::Static, 10, 10, 200, 24, text ? text : ""});
+    const std::uint32_t buttons = type & 0xF;
+    if (buttons == MB_YESNO) {
+      rows.push_back({IDYES, K::DefPushButton, 60, 40, 50, 14, "&Yes"});
+      rows.push_back({IDNO, K::PushButton, 115, 40, 50, 14, "&No"});
+    } else {
+      rows.push_back({IDOK, K::DefPushButton, 60, 40, 50, 14, "OK"});
+      if (buttons == MB_OKCANCEL) rows.push_back({IDCANCEL, K::PushButton, 115, 40, 50, 14, "Cancel"});
+    }
+    return rows;
+  }
+
   std::uint32_t type_;
-  std::vector<plat::ControlTemplate> controls_;
-  plat::DialogTemplate template_{};
 };
 
 }  // namespace
 }  // namespace headless
 
 namespace plat {
+
+using headless::Kernel;
+using headless::WindowNode;
+using headless::WindowTree;
 
 bool Dialog::Create(Hwnd parent) {
   return headless::CreateDialogWindow(*this, Template(), parent) != nullptr;
@@ -137,6 +187,44 @@ bool Dialog::Create(Hwnd parent) {
 int ShowMessageBox(Hwnd owner, const char* text, const char* caption, std::uint32_t type) {
   headless::MessageBoxDialog box(text, caption, type);
   return box.DoModal(owner);
+}
+
+Rect DialogUnitsToPixels(Hwnd dialog, const Rect& units) {
+  auto lock = Kernel::Get().Acquire();
+  WindowNode* node = WindowTree::Get().Find(dialog);
+  if (!node) return units;
+  return headless::ToPixels(*node, units);
+}
+
+void CenterWindow(Hwnd window, Hwnd over) {
+  const Rect area = over ? GetWindowRect(over) : GetDesktopRect();
+  const Rect desktop = GetDesktopRect();
+  const Rect current = GetWindowRect(window);
+  int left = area.left + (area.Width() - current.Width()) / 2;
+  int top = area.top + (area.Height() - current.Height()) / 2;
+  left = std::clamp(left, desktop.left, std::max(desktop.left, desktop.right - current.Width()));
+  top = std::clamp(top, desktop.top, std::max(desktop.top, desktop.bottom - current.Height()));
+  MoveWindow(window, {left, top, left + current.Width(), top + current.Height()});
+}
+
+Hwnd CreateControl(Hwnd parent, const ControlTemplate& row) {
+  Kernel& kernel = Kernel::Get();
+  Hwnd hwnd = nullptr;
+  {
+    auto lock = kernel.Acquire();
+    WindowTree& tree = WindowTree::Get();
+    WindowNode* owner = tree.Find(parent);
+    if (!owner) return nullptr;
+    WindowNode& item = headless::AddControl(tree, *owner, row, kernel.Current());
+    hwnd = item.hwnd;
+    if (item.Visible()) headless::QueuePaint(tree, hwnd);
+  }
+  return headless::StartObject(hwnd) ? hwnd : nullptr;
+}
+
+void Edit::ShowBalloonTip(const char* title, const char* text, std::uint32_t icon) const {
+  const headless::BalloonRecord balloon{title, text, icon};
+  Send(EM_SHOWBALLOONTIP, 0, reinterpret_cast<LParam>(&balloon));
 }
 
 }  // namespace plat

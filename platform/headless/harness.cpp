@@ -12,7 +12,10 @@
 #include "platform/headless/kernel.h"
 #include "platform/headless/kernel_objects.h"
 #include "platform/headless/system_libraries.h"
+#include "platform/headless/graphics.h"
+#include "platform/headless/menu_records.h"
 #include "platform/headless/window_tree.h"
+#include "platform/menu.h"
 #include "platform/window.h"
 
 namespace headless {
@@ -191,8 +194,15 @@ void Harness::RunUntilIdle() {
     auto lock = kernel.Acquire();
     bool busy = false;
     for (const Timer& timer : self.timers) busy = busy || timer.due <= kernel.Now();
-    if (!busy && self.posted.empty() && self.sent.empty() && self.paints.empty()) return;
+    if (!busy && self.posted.empty() && self.sent.empty() && self.paints.empty()) break;
   }
+  // A handler's exception is the test's failure.
+  std::exception_ptr failure;
+  {
+    auto lock = kernel.Acquire();
+    std::swap(failure, Machine::Get().handlerException);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Harness::AdvanceBy(std::int64_t milliseconds) {
@@ -269,8 +279,95 @@ int Harness::ComboSelection(plat::Hwnd hwnd) const {
 
 std::uint32_t Harness::ExStyle(plat::Hwnd hwnd) const { return plat::GetExStyle(hwnd); }
 
+DisplayList Harness::Drawn(plat::Hwnd hwnd) const {
+  auto lock = Kernel::Get().Acquire();
+  const WindowNode* node = WindowTree::Get().Find(hwnd);
+  return node ? node->displayList : DisplayList{};
+}
+
+int Harness::IconShown(plat::Hwnd hwnd) const {
+  plat::IconHandle icon = nullptr;
+  {
+    auto lock = Kernel::Get().Acquire();
+    const WindowNode* node = WindowTree::Get().Find(hwnd);
+    if (node) icon = node->image;
+  }
+  return plat::IconResourceId(icon);
+}
+
+int Harness::CaptionIcon(plat::Hwnd hwnd) const {
+  plat::IconHandle icon = nullptr;
+  {
+    auto lock = Kernel::Get().Acquire();
+    const WindowNode* node = WindowTree::Get().Find(hwnd);
+    if (node) icon = node->icons[0];
+  }
+  return plat::IconResourceId(icon);
+}
+
+std::optional<BalloonTip> Harness::Balloon(plat::Hwnd edit) const {
+  auto lock = Kernel::Get().Acquire();
+  const WindowNode* node = WindowTree::Get().Find(edit);
+  if (!node || !node->balloon.shown) return std::nullopt;
+  return node->balloon;
+}
+
+plat::FontSpec Harness::FontOf(plat::Hwnd hwnd) const {
+  plat::FontHandle font = nullptr;
+  {
+    auto lock = Kernel::Get().Acquire();
+    const WindowNode* node = WindowTree::Get().Find(hwnd);
+    if (node) font = node->font;
+  }
+  return FontSpecOf(font).value_or(plat::FontSpec{"", 0});
+}
+
+plat::Hwnd Harness::FocusOf(plat::Hwnd hwnd) const {
+  auto lock = Kernel::Get().Acquire();
+  const WindowNode* node = WindowTree::Get().Find(hwnd);
+  return node ? node->thread->focus : nullptr;
+}
+
+std::vector<plat::Hwnd> Harness::WindowsOfClass(const char* className) const {
+  auto lock = Kernel::Get().Acquire();
+  WindowTree& tree = WindowTree::Get();
+  std::vector<plat::Hwnd> found;
+  for (plat::Hwnd hwnd : tree.TopLevel()) {
+    if (LowerCase(tree.Find(hwnd)->className) == LowerCase(className)) found.push_back(hwnd);
+  }
+  return found;
+}
+
+std::vector<plat::MenuItemState> Harness::MenuItems(plat::Hwnd menuWindow) const {
+  plat::MenuHandle handle = nullptr;
+  {
+    auto lock = Kernel::Get().Acquire();
+    const WindowNode* node = WindowTree::Get().Find(menuWindow);
+    if (node) handle = node->menu;
+  }
+  return MenuItemsOf(handle);
+}
+
 void Harness::Click(plat::Hwnd button) {
+  if (!plat::IsWindowVisible(button) || !plat::IsWindowEnabled(button)) return;
   plat::PostMessage(button, BM_CLICK, 0, 0);
+  RunUntilIdle();
+}
+
+void Harness::PressKey(plat::Hwnd hwnd, std::uint32_t key) {
+  plat::PostMessage(hwnd, WM_KEYDOWN, key, 1);
+  RunUntilIdle();
+}
+
+void Harness::HoldKey(std::uint32_t key, bool down) {
+  auto lock = Kernel::Get().Acquire();
+  auto& keys = Machine::Get().keysDown;
+  keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+  if (down) keys.push_back(key);
+}
+
+void Harness::TypeText(plat::Hwnd hwnd, std::string_view text) {
+  for (char c : text) plat::PostMessage(hwnd, WM_CHAR, static_cast<unsigned char>(c), 1);
   RunUntilIdle();
 }
 

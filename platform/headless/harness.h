@@ -14,9 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/display_list.h"
 #include "platform/headless/libraries.h"
 #include "platform/headless/machine.h"
 #include "platform/headless/registry_store.h"
+#include "platform/headless/window_tree.h"
+#include "platform/menu.h"
 #include "platform/types.h"
 
 namespace headless {
@@ -91,9 +94,33 @@ class Harness {
   std::vector<std::string> ComboItems(plat::Hwnd hwnd) const;
   int ComboSelection(plat::Hwnd hwnd) const;
   std::uint32_t ExStyle(plat::Hwnd hwnd) const;
+  // What the window drew at its last paint.
+  DisplayList Drawn(plat::Hwnd hwnd) const;
+  // The icon resource a button or static shows (0 for none), and the one a
+  // window shows in its caption (WM_SETICON, small).
+  int IconShown(plat::Hwnd hwnd) const;
+  int CaptionIcon(plat::Hwnd hwnd) const;
+  // The balloon tip an edit shows, if any.
+  std::optional<BalloonTip> Balloon(plat::Hwnd edit) const;
+  // The font a window draws with (an empty face for the system font).
+  plat::FontSpec FontOf(plat::Hwnd hwnd) const;
+  // The window with the keyboard focus on the thread of `hwnd`.
+  plat::Hwnd FocusOf(plat::Hwnd hwnd) const;
+  // The top-level windows of a class ("#32768" for shown menus).
+  std::vector<plat::Hwnd> WindowsOfClass(const char* className) const;
+  // A shown pop-up menu's items.
+  std::vector<plat::MenuItemState> MenuItems(plat::Hwnd menuWindow) const;
 
-  // User actions; each lets the program run until idle afterwards.
+  // User actions; each lets the program run until idle afterwards. A click
+  // on a hidden or disabled control does nothing, as for a user.
   void Click(plat::Hwnd button);
+  // Presses a key in the window (the focus window for keyboard input): the
+  // message goes through the dialog's keyboard handling first.
+  void PressKey(plat::Hwnd hwnd, std::uint32_t key);
+  // Holds a key down (VK_SHIFT for Shift+Tab) until released.
+  void HoldKey(std::uint32_t key, bool down);
+  // Types characters into a window as the keyboard would.
+  void TypeText(plat::Hwnd hwnd, std::string_view text);
   void SelectComboItem(plat::Hwnd combo, int index);
   void Post(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam, plat::LParam lParam);
   void PostCommand(plat::Hwnd hwnd, int id);

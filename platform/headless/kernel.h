@@ -67,6 +67,8 @@ struct ThreadRecord {
   std::vector<Timer> timers;
   // Windows of this thread waiting for WM_PAINT.
   std::vector<plat::Hwnd> paints;
+  // The window of this thread with the keyboard focus.
+  plat::Hwnd focus = nullptr;
   bool finished = false;
 };
 

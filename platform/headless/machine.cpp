@@ -1,6 +1,8 @@
 // HEADLESS BACKEND: no Windows headers, no operating-system services.
 #include "platform/headless/machine.h"
 
+#include <algorithm>
+
 #include "platform/headless/kernel.h"
 #include "platform/headless/window_tree.h"
 
@@ -18,9 +20,12 @@ void Machine::Reset() {
   processArguments.clear();
   currentDirectory = fresh.currentDirectory;
   desktop = fresh.desktop;
+  cursor = fresh.cursor;
   languageId = fresh.languageId;
   idleHook = nullptr;
   dispatched.clear();
+  handlerException = nullptr;
+  keysDown.clear();
   programsRun.clear();
   trayIcons.clear();
   trayIconsShown.clear();
@@ -37,6 +42,18 @@ void Machine::Reset() {
 void NoteDispatched(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) {
   auto lock = Kernel::Get().Acquire();
   Machine::Get().dispatched.push_back({hwnd, msg, wParam, lParam});
+}
+
+void NoteHandlerException(std::exception_ptr exception) {
+  auto lock = Kernel::Get().Acquire();
+  Machine& machine = Machine::Get();
+  if (!machine.handlerException) machine.handlerException = exception;
+}
+
+bool KeyDown(std::uint32_t key) {
+  auto lock = Kernel::Get().Acquire();
+  const auto& keys = Machine::Get().keysDown;
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 bool RunIdleHook() {

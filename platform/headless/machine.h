@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,6 +51,8 @@ struct Machine {
   std::map<int, std::string> processArguments;
   std::string currentDirectory = "C:\\Program Files\\Qentra";
   plat::Rect desktop{0, 0, 1280, 1024};
+  // The mouse pointer, in screen co-ordinates.
+  plat::Point cursor{640, 512};
   std::uint16_t languageId = 0x0409;
 
   // Called by modal loops on their own thread when their queue is empty;
@@ -57,6 +60,10 @@ struct Machine {
   std::function<bool()> idleHook;
 
   std::vector<DispatchedMessage> dispatched;
+  // The first exception a message handler let out, kept for the test.
+  std::exception_ptr handlerException;
+  // Keys held down, as GetKeyState reports them (VK_SHIFT for Shift+Tab).
+  std::vector<std::uint32_t> keysDown;
   std::vector<std::string> programsRun;
 
   // The notification area, and every icon it was given, in order.
@@ -87,6 +94,13 @@ struct Machine {
 // Records a message on its way to a window (for tests that check what a
 // window received).
 void NoteDispatched(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam, plat::LParam lParam);
+
+// Keeps the first exception that a message handler let out; the harness
+// rethrows it on the test's thread.
+void NoteHandlerException(std::exception_ptr exception);
+
+// Whether a key is held down on the simulated keyboard.
+bool KeyDown(std::uint32_t key);
 
 }  // namespace headless
 

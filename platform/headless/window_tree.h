@@ -1,8 +1,11 @@
 // HEADLESS BACKEND: no Windows headers, no operating-system window services.
 //
 // The windows of all simulated processes: one node per window or control,
-// addressed by handle. Nodes are only touched under the kernel lock; code
-// that dispatches a message copies what it needs and lets the lock go first.
+// addressed by handle. A node behaves as its window class does on Windows
+// (window_classes.h); it keeps the state a Windows control keeps, the
+// object that handles its messages and the display list of its last paint.
+// Nodes are only touched under the kernel lock; code that dispatches a
+// message copies what it needs and lets the lock go first.
 #pragma once
 
 #include <cstdint>
@@ -12,29 +15,63 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/graphics.h"
+#include "platform/headless/display_list.h"
 #include "platform/headless/kernel.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
 namespace headless {
 
-enum class NodeClass {
-  Dialog,
-  Static,
-  Icon,
-  PushButton,
-  CheckBox,
-  RadioButton,
-  GroupBox,
-  Edit,
-  ComboBox,
+struct WindowClass;
+
+// A column of a list view.
+struct ListColumn {
+  std::string header;
+  int width = 0;
+  int format = 0;
+};
+
+// What list views, progress bars and trackbars keep.
+struct ListViewState {
+  std::vector<ListColumn> columns;
+  std::vector<int> columnOrder;
+  int itemCount = 0;
+  std::uint32_t extendedStyle = 0;
+  plat::ImageListHandle images = nullptr;
+  // LVIS_ state of the rows that have any.
+  std::unordered_map<int, std::uint32_t> states;
+  int topIndex = 0;
+  int selectionMark = -1;
+};
+
+struct RangeState {
+  int low = 0;
+  int high = 100;
+  int position = 0;
+  int lineSize = 1;
+  int pageSize = 0;
+  int ticFrequency = 1;
+};
+
+// The balloon tip an edit shows.
+struct BalloonTip {
+  bool shown = false;
+  std::string title;
+  std::string text;
+  std::uint32_t icon = 0;
 };
 
 struct WindowNode {
   plat::Hwnd hwnd = nullptr;
-  NodeClass cls = NodeClass::Dialog;
+  std::string className;
+  const WindowClass* windowClass = nullptr;
   ThreadRecord* thread = nullptr;
+  // The object that handles the window's messages (a dialog or window
+  // object of the program, or the object of one of its control classes,
+  // which the node then owns).
   plat::Window* object = nullptr;
+  std::unique_ptr<plat::Window> ownedObject;
   plat::Hwnd parent = nullptr;  // WS_CHILD windows
   plat::Hwnd owner = nullptr;   // pop-ups
   std::vector<plat::Hwnd> children;
@@ -47,14 +84,40 @@ struct WindowNode {
   // Dialog-unit base of the dialog's font, for the children's rectangles.
   int baseUnitX = 6;
   int baseUnitY = 13;
+  plat::FontHandle font = nullptr;
+  // The small and big icons of the window (WM_SETICON).
+  plat::IconHandle icons[2] = {};
+  // A dialog's control that had the focus when the dialog lost it.
+  plat::Hwnd savedFocus = nullptr;
+  // What the window showed when it was last painted.
+  DisplayList displayList;
+  bool mouseInside = false;
 
-  // Control state.
+  // Buttons and statics.
   bool checked = false;
-  std::vector<std::string> items;
-  int selection = -1;
+  bool pushed = false;
+  plat::IconHandle image = nullptr;
+  // Edits.
   int textLimit = 0;
-  bool readOnly = false;
   char passwordChar = 0;
+  int selectionStart = 0;
+  int selectionEnd = 0;
+  BalloonTip balloon;
+  // Combo and list boxes.
+  std::vector<std::string> items;
+  std::vector<std::uintptr_t> itemData;
+  int selection = -1;
+  // List views, progress bars, trackbars.
+  ListViewState listView;
+  RangeState range;
+  // A dialog's font, made from its template.
+  std::unique_ptr<plat::Font> dialogFont;
+  // A shown pop-up menu: the menu, the item the keys highlight, and the
+  // command chosen (0 while none) once it has ended.
+  plat::MenuHandle menu = nullptr;
+  int menuHighlight = -1;
+  int menuChosen = 0;
+  bool menuEnded = false;
 
   bool Visible() const { return (style & WS_VISIBLE) != 0; }
   bool Enabled() const { return (style & WS_DISABLED) == 0; }
@@ -67,12 +130,18 @@ class WindowTree {
 
   // All of these need the kernel lock.
   WindowNode* Find(plat::Hwnd hwnd);
-  WindowNode& Add(NodeClass cls, ThreadRecord* thread);
+  // A new window of `className` (its behaviour follows the class, or the
+  // base class of a control class of the program's own).
+  WindowNode& Add(const std::string& className, ThreadRecord* thread);
   void Remove(plat::Hwnd hwnd);
   std::vector<plat::Hwnd> TopLevel() const;
   void Clear();
 
   std::vector<plat::Hwnd> ChildrenOf(plat::Hwnd hwnd);
+  // The top-level window that `hwnd` is part of.
+  plat::Hwnd Root(plat::Hwnd hwnd);
+  // Whether `hwnd` and all its parents are visible.
+  bool ShownOnScreen(plat::Hwnd hwnd);
 
  private:
   std::unordered_map<std::uintptr_t, std::unique_ptr<WindowNode>> nodes_;
@@ -85,7 +154,8 @@ class WindowTree {
 plat::LResult DispatchToWindow(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam,
                                plat::LParam lParam);
 
-// Default processing of the standard control classes and of dialogs.
+// Default processing of a window's class (DefWindowProc, DefDlgProc and the
+// standard controls).
 plat::LResult DefaultWindowProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam,
                                 plat::LParam lParam);
 
@@ -98,7 +168,23 @@ plat::Hwnd CreateDialogWindow(plat::Dialog& dialog, const plat::DialogTemplate& 
 // posted one, a paint, a due timer). Returns false when there was none.
 bool DispatchOne();
 
+// Drops a window's timers, posted messages and paints (the lock must be
+// held).
+void ForgetQueuedFor(ThreadRecord& thread, plat::Hwnd hwnd);
+
 // Called by the modal loops when the calling thread has nothing to do.
 bool RunIdleHook();
+
+// Queues a WM_PAINT for `hwnd` and its children that paint (the lock must
+// be held).
+void QueuePaint(WindowTree& tree, plat::Hwnd hwnd);
+
+// Sends WM_COMMAND with a control's notification code to its parent. The
+// lock must not be held.
+void NotifyParent(plat::Hwnd control, unsigned code);
+
+// Sends WM_NOTIFY with a record that starts with a NotifyHeader, filling
+// the header in. The lock must not be held.
+plat::LResult SendNotify(plat::Hwnd control, std::uint32_t code, plat::NotifyHeader& header);
 
 }  // namespace headless

@@ -1,16 +1,30 @@
 // WIN32 BACKEND: dialogs from template tables, built as in-memory dialog
-// templates, and the system's message box.
+// templates; controls made at run time from a template row; dialog units;
+// and the system's message box.
 #include "platform/win32/win32.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/control_class.h"
 #include "platform/dialog.h"
+#include "platform/graphics.h"
+#include "platform/layout.h"
 #include "platform/message_box.h"
+#include "platform/win32/window_objects.h"
 
 namespace plat::win32 {
 namespace {
+
+std::wstring Wide(const char* text) {
+  const char* source = text ? text : "";
+  const int length = ::MultiByteToWideChar(CP_ACP, 0, source, -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
+  if (length > 0) ::MultiByteToWideChar(CP_ACP, 0, source, -1, wide.data(), length);
+  return wide;
+}
 
 // Writes a DLGTEMPLATE with its items into a WORD buffer.
 class TemplateWriter {
@@ -24,11 +38,7 @@ class TemplateWriter {
     if (words_.size() % 2) Word(0);
   }
   void Text(const char* text) {
-    const char* source = text ? text : "";
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, source, -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-    if (length > 0) ::MultiByteToWideChar(CP_ACP, 0, source, -1, wide.data(), length);
-    for (wchar_t ch : wide) Word(static_cast<WORD>(ch));
+    for (wchar_t ch : Wide(text)) Word(static_cast<WORD>(ch));
   }
   const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
@@ -36,40 +46,10 @@ class TemplateWriter {
   std::vector<WORD> words_;
 };
 
-struct ItemClass {
-  WORD atom;
-  DWORD style;
-};
-
-ItemClass ClassOf(ControlKind kind) {
-  constexpr WORD kButton = 0x0080, kEdit = 0x0081, kStatic = 0x0082, kComboBox = 0x0085;
-  switch (kind) {
-    case ControlKind::Static:
-      return {kStatic, SS_LEFT};
-    case ControlKind::Icon:
-      return {kStatic, SS_ICON};
-    case ControlKind::PushButton:
-      return {kButton, BS_PUSHBUTTON | WS_TABSTOP};
-    case ControlKind::DefPushButton:
-      return {kButton, BS_DEFPUSHBUTTON | WS_TABSTOP};
-    case ControlKind::CheckBox:
-      return {kButton, BS_AUTOCHECKBOX | WS_TABSTOP};
-    case ControlKind::RadioButton:
-      return {kButton, BS_AUTORADIOBUTTON};
-    case ControlKind::GroupBox:
-      return {kButton, BS_GROUPBOX};
-    case ControlKind::Edit:
-      return {kEdit, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP};
-    case ControlKind::ComboDropList:
-      return {kComboBox, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
-  }
-  return {kStatic, SS_LEFT};
-}
-
 TemplateWriter BuildTemplate(const DialogTemplate& tpl) {
   TemplateWriter out;
   out.Dword(tpl.style | DS_SETFONT);
-  out.Dword(0);
+  out.Dword(tpl.exStyle);
   out.Word(static_cast<WORD>(tpl.controls.size()));
   out.Word(0);
   out.Word(0);
@@ -80,24 +60,24 @@ TemplateWriter BuildTemplate(const DialogTemplate& tpl) {
   out.Text(tpl.caption);
   out.Word(static_cast<WORD>(tpl.fontPoints));
   out.Text(tpl.fontFace);
-  for (const ControlTemplate& control : tpl.controls) {
-    const ItemClass cls = ClassOf(control.kind);
+  for (const ControlTemplate& row : tpl.controls) {
+    if (row.kind == ControlKind::Custom && row.custom) EnsureControlClass(*row.custom);
     out.AlignDword();
-    out.Dword(WS_CHILD | (control.visible ? WS_VISIBLE : 0) | cls.style | control.style);
-    out.Dword(0);
-    out.Word(static_cast<WORD>(control.x));
-    out.Word(static_cast<WORD>(control.y));
-    out.Word(static_cast<WORD>(control.cx));
-    out.Word(static_cast<WORD>(control.cy));
-    out.Word(static_cast<WORD>(control.id));
-    out.Word(0xFFFF);
-    out.Word(cls.atom);
-    if (control.kind == ControlKind::Icon && control.text && control.text[0] == '#') {
+    out.Dword(StyleOf(row));
+    out.Dword(row.exStyle);
+    out.Word(static_cast<WORD>(row.x));
+    out.Word(static_cast<WORD>(row.y));
+    out.Word(static_cast<WORD>(row.cx));
+    out.Word(static_cast<WORD>(row.cy));
+    out.Word(static_cast<WORD>(row.id));
+    out.Text(ClassNameOf(row));
+    const char* text = row.text.Get();
+    if (row.kind == ControlKind::Icon && text[0] == '#') {
       // An icon resource by number.
       out.Word(0xFFFF);
-      out.Word(static_cast<WORD>(std::atoi(control.text + 1)));
+      out.Word(static_cast<WORD>(std::atoi(text + 1)));
     } else {
-      out.Text(control.text);
+      out.Text(text);
     }
     out.Word(0);  // no creation data
   }
@@ -108,22 +88,23 @@ TemplateWriter BuildTemplate(const DialogTemplate& tpl) {
 // through DWLP_MSGRESULT.
 bool ReturnsDirectly(UINT msg) {
   return msg == WM_INITDIALOG || msg == WM_CTLCOLORDLG || msg == WM_CTLCOLORSTATIC ||
-         msg == WM_CTLCOLORBTN || msg == WM_CTLCOLOREDIT;
+         msg == WM_CTLCOLORBTN || msg == WM_CTLCOLOREDIT || msg == WM_COMPAREITEM ||
+         msg == WM_VKEYTOITEM || msg == WM_CHARTOITEM || msg == WM_QUERYDRAGICON;
 }
 
 INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* window = nullptr;
   if (msg == WM_INITDIALOG) {
     window = reinterpret_cast<Window*>(lParam);
-    ::SetWindowLongPtrA(hwnd, DWLP_USER, reinterpret_cast<LONG_PTR>(window));
+    SetWindowObject(hwnd, window);
     window->Attach(FromHWND(hwnd));
   } else {
-    window = reinterpret_cast<Window*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
+    window = GetWindowObject(hwnd);
   }
   if (!window) return FALSE;
-  const std::optional<LResult> result = window->Dispatch(msg, wParam, lParam);
+  const std::optional<LResult> result = GuardedDispatch(*window, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    ::SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+    SetWindowObject(hwnd, nullptr);
     window->Detach();
   }
   if (!result) return FALSE;
@@ -146,6 +127,42 @@ bool Dialog::Create(Hwnd parent) {
 
 int ShowMessageBox(Hwnd owner, const char* text, const char* caption, std::uint32_t type) {
   return ::MessageBoxA(win32::ToHWND(owner), text, caption, type);
+}
+
+Rect DialogUnitsToPixels(Hwnd dialog, const Rect& units) {
+  RECT rect{units.left, units.top, units.right, units.bottom};
+  ::MapDialogRect(win32::ToHWND(dialog), &rect);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void CenterWindow(Hwnd window, Hwnd over) {
+  const Rect area = over ? GetWindowRect(over) : GetDesktopRect();
+  RECT work{};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const Rect current = GetWindowRect(window);
+  int left = area.left + (area.Width() - current.Width()) / 2;
+  int top = area.top + (area.Height() - current.Height()) / 2;
+  left = std::clamp(left, static_cast<int>(work.left), std::max<int>(work.left, work.right - current.Width()));
+  top = std::clamp(top, static_cast<int>(work.top), std::max<int>(work.top, work.bottom - current.Height()));
+  ::SetWindowPos(win32::ToHWND(window), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Hwnd CreateControl(Hwnd parent, const ControlTemplate& row) {
+  if (row.kind == ControlKind::Custom && row.custom) win32::EnsureControlClass(*row.custom);
+  const Rect pixels = DialogUnitsToPixels(parent, {row.x, row.y, row.x + row.cx, row.y + row.cy});
+  const char* text = row.text.Get();
+  const bool icon = row.kind == ControlKind::Icon && text[0] == '#';
+  HWND hwnd = ::CreateWindowExA(row.exStyle, ClassNameOf(row), icon ? "" : text, StyleOf(row), pixels.left,
+                                pixels.top, pixels.Width(), pixels.Height(), win32::ToHWND(parent),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), win32::Instance(), nullptr);
+  if (!hwnd) return nullptr;
+  // As the dialog's own controls: the dialog's font.
+  ::SendMessageA(hwnd, WM_SETFONT, ::SendMessageA(win32::ToHWND(parent), WM_GETFONT, 0, 0), FALSE);
+  if (icon) {
+    ::SendMessageA(hwnd, STM_SETICON,
+                   reinterpret_cast<WPARAM>(LoadIconResource(std::atoi(text + 1), 32)), 0);
+  }
+  return win32::FromHWND(hwnd);
 }
 
 }  // namespace plat

@@ -10,9 +10,13 @@
 // bring in the old Windows Sockets header.
 #include <winsock2.h>
 #include <windows.h>
+// The common controls' numbers are part of what the seam copies
+// (win_constants.h), so every file of this backend sees them.
+#include <commctrl.h>
 
 // The seam has functions of these names; the Windows macros that map them
 // to their ANSI variants would rename ours.
+#undef GetClassName
 #undef GetModuleFileName
 #undef GetProfileString
 #undef GetWindowText

@@ -41,7 +41,18 @@ Hwnd GetParent(Hwnd hwnd) { return FromHWND(::GetParent(ToHWND(hwnd))); }
 Hwnd GetDlgItem(Hwnd dialog, int id) { return FromHWND(::GetDlgItem(ToHWND(dialog), id)); }
 int GetDlgCtrlID(Hwnd control) { return ::GetDlgCtrlID(ToHWND(control)); }
 void SetForegroundWindow(Hwnd hwnd) { ::SetForegroundWindow(ToHWND(hwnd)); }
-void SetFocus(Hwnd hwnd) { ::SetFocus(ToHWND(hwnd)); }
+Hwnd SetFocus(Hwnd hwnd) { return FromHWND(::SetFocus(ToHWND(hwnd))); }
+Hwnd GetFocus() { return FromHWND(::GetFocus()); }
+
+Hwnd GetNextDlgTabItem(Hwnd dialog, Hwnd control, bool previous) {
+  return FromHWND(::GetNextDlgTabItem(ToHWND(dialog), ToHWND(control), previous));
+}
+
+std::string GetClassName(Hwnd hwnd) {
+  char name[256] = {};
+  ::GetClassNameA(ToHWND(hwnd), name, sizeof name);
+  return name;
+}
 
 std::uint32_t GetExStyle(Hwnd hwnd) {
   return static_cast<std::uint32_t>(::GetWindowLongPtrA(ToHWND(hwnd), GWL_EXSTYLE));
@@ -80,6 +91,29 @@ Rect ScreenToClient(Hwnd hwnd, const Rect& rect) {
   ::ScreenToClient(ToHWND(hwnd), &corners[0]);
   ::ScreenToClient(ToHWND(hwnd), &corners[1]);
   return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+Point ScreenToClient(Hwnd hwnd, Point point) {
+  POINT p{point.x, point.y};
+  ::ScreenToClient(ToHWND(hwnd), &p);
+  return {p.x, p.y};
+}
+
+Point ClientToScreen(Hwnd hwnd, Point point) {
+  POINT p{point.x, point.y};
+  ::ClientToScreen(ToHWND(hwnd), &p);
+  return {p.x, p.y};
+}
+
+Point GetCursorPos() {
+  POINT p{};
+  ::GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+void TrackMouseLeave(Hwnd hwnd) {
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, ToHWND(hwnd), 0};
+  ::TrackMouseEvent(&track);
 }
 
 std::uintptr_t SetTimer(Hwnd hwnd, std::uintptr_t id, std::uint32_t elapseMs) {

@@ -94,6 +94,9 @@ TEST_F(DialogTest, ControlsKeepTheirState) {
   TestDialog dialog;
   ASSERT_TRUE(dialog.Create(nullptr));
   const plat::Hwnd hwnd = dialog.GetHwnd();
+  // A modeless dialog starts hidden; the user sees it once shown.
+  EXPECT_FALSE(machine.Visible(hwnd));
+  plat::ShowWindow(hwnd, SW_SHOW);
 
   plat::ComboBox combo(dialog.Item(200));
   combo.AddString("first");
@@ -128,7 +131,6 @@ TEST_F(DialogTest, ControlsKeepTheirState) {
   machine.Click(check.GetHwnd());
   EXPECT_FALSE(check.IsChecked());
   EXPECT_FALSE(machine.Visible(dialog.Item(400)));
-  EXPECT_FALSE(machine.Visible(hwnd));
 }
 
 }  // namespace

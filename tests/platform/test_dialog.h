@@ -19,7 +19,7 @@ inline const plat::ControlTemplate kTestControls[] = {
     {301, plat::ControlKind::RadioButton, 5, 70, 100, 10, "one", WS_GROUP},
     {302, plat::ControlKind::RadioButton, 5, 80, 100, 10, "two"},
     {303, plat::ControlKind::RadioButton, 5, 90, 100, 10, "other group", WS_GROUP},
-    {400, plat::ControlKind::Static, 5, 100, 10, 10, "", 0, false},
+    {400, plat::ControlKind::Static, 5, 100, 10, 10, "", 0, nullptr, 0, false},
 };
 
 inline const plat::DialogTemplate kTestDialog{

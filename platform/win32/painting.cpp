@@ -1,0 +1,204 @@
+// WIN32 BACKEND: painting with GDI, double-buffered.
+#include "platform/win32/win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/messages.h"
+#include "platform/painter.h"
+
+namespace plat {
+namespace {
+
+// Paints into a device context. Restores what it selects.
+class GdiPainter : public Painter {
+ public:
+  explicit GdiPainter(HDC dc) : dc_(dc) {}
+
+  void Fill(const Rect& rect, ColorRef colour) override {
+    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    ::SetDCBrushColor(dc_, colour);
+    ::FillRect(dc_, &r, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
+  }
+
+  using Painter::Gradient;
+  void Gradient(const Rect& rect, ColorRef from, ColorRef to, GradientDirection direction) override {
+    TRIVERTEX corners[2] = {
+        {rect.left, rect.top, Channel(RedOf(from)), Channel(GreenOf(from)), Channel(BlueOf(from)), 0},
+        {rect.right, rect.bottom, Channel(RedOf(to)), Channel(GreenOf(to)), Channel(BlueOf(to)), 0},
+    };
+    GRADIENT_RECT span{0, 1};
+    ::GradientFill(dc_, corners, 2, &span, 1,
+                   direction == GradientDirection::Horizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
+  }
+
+  void Line(Point from, Point to, ColorRef colour, int width) override {
+    HPEN pen = ::CreatePen(PS_SOLID, width, colour);
+    HGDIOBJ old = ::SelectObject(dc_, pen);
+    ::MoveToEx(dc_, from.x, from.y, nullptr);
+    ::LineTo(dc_, to.x, to.y);
+    ::SelectObject(dc_, old);
+    ::DeleteObject(pen);
+  }
+
+  void Frame(const Rect& rect, ColorRef colour) override {
+    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    ::SetDCBrushColor(dc_, colour);
+    ::FrameRect(dc_, &r, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
+  }
+
+  void EtchedEdge(const Rect& rect, std::uint32_t sides) override {
+    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    ::DrawEdge(dc_, &r, EDGE_ETCHED, sides);
+  }
+
+  void Text(const Rect& rect, std::string_view text, const Font* font, ColorRef colour,
+            std::uint32_t format) override {
+    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    HGDIOBJ old = font && font->Valid() ? ::SelectObject(dc_, reinterpret_cast<HFONT>(font->Handle())) : nullptr;
+    const int mode = ::SetBkMode(dc_, TRANSPARENT);
+    const COLORREF previous = ::SetTextColor(dc_, colour);
+    ::DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, format);
+    ::SetTextColor(dc_, previous);
+    ::SetBkMode(dc_, mode);
+    if (old) ::SelectObject(dc_, old);
+  }
+
+  Size MeasureText(std::string_view text, const Font* font) override {
+    HGDIOBJ old = font && font->Valid() ? ::SelectObject(dc_, reinterpret_cast<HFONT>(font->Handle())) : nullptr;
+    RECT r{0, 0, 0, 0};
+    ::DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX);
+    if (old) ::SelectObject(dc_, old);
+    return {r.right - r.left, r.bottom - r.top};
+  }
+
+  void Icon(const Rect& rect, int iconId) override {
+    const IconHandle icon = LoadIconResource(iconId, rect.Width());
+    if (icon) {
+      ::DrawIconEx(dc_, rect.left, rect.top, reinterpret_cast<HICON>(icon), rect.Width(), rect.Height(), 0,
+                   nullptr, DI_NORMAL);
+    }
+  }
+
+  void Image(const ImageList& images, int index, Point at) override {
+    if (images.Valid()) {
+      ::ImageList_Draw(reinterpret_cast<HIMAGELIST>(images.Handle()), index, dc_, at.x, at.y, ILD_TRANSPARENT);
+    }
+  }
+
+  void DrawBitmap(const Bitmap& bitmap, Point at) override {
+    if (!bitmap.Valid()) return;
+    HDC source = ::CreateCompatibleDC(dc_);
+    HGDIOBJ old = ::SelectObject(source, reinterpret_cast<HBITMAP>(bitmap.Handle()));
+    const Size size = bitmap.Dimensions();
+    ::BitBlt(dc_, at.x, at.y, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+  }
+
+  void FocusRect(const Rect& rect) override {
+    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    ::DrawFocusRect(dc_, &r);
+  }
+
+ private:
+  static COLOR16 Channel(std::uint8_t value) { return static_cast<COLOR16>(value << 8); }
+
+  HDC dc_;
+};
+
+// An off-screen bitmap for an area of a device context, in the target's
+// co-ordinates.
+struct OffscreenBuffer {
+  OffscreenBuffer(HDC targetDc, const Rect& targetArea) : target(targetDc), area(targetArea) {
+    dc = ::CreateCompatibleDC(target);
+    bitmap = ::CreateCompatibleBitmap(target, std::max(area.Width(), 1), std::max(area.Height(), 1));
+    oldBitmap = ::SelectObject(dc, bitmap);
+    oldFont = ::SelectObject(dc, ::GetCurrentObject(target, OBJ_FONT));
+    ::SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+  }
+  ~OffscreenBuffer() {
+    ::SelectObject(dc, oldBitmap);
+    ::SelectObject(dc, oldFont);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+  }
+  OffscreenBuffer(const OffscreenBuffer&) = delete;
+  OffscreenBuffer& operator=(const OffscreenBuffer&) = delete;
+
+  HDC target;
+  Rect area;
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ oldBitmap = nullptr;
+  HGDIOBJ oldFont = nullptr;
+};
+
+// Draws into an off-screen copy of an area and puts it on the target in one
+// piece when it ends, so nothing flickers. The copy starts as what the
+// target shows when asked.
+class BufferedPainter : private OffscreenBuffer, public GdiPainter {
+ public:
+  BufferedPainter(HDC targetDc, const Rect& targetArea, bool copyTarget)
+      : OffscreenBuffer(targetDc, targetArea), GdiPainter(OffscreenBuffer::dc) {
+    if (copyTarget) {
+      ::BitBlt(dc, area.left, area.top, area.Width(), area.Height(), target, area.left, area.top, SRCCOPY);
+    }
+  }
+
+  ~BufferedPainter() override {
+    ::BitBlt(target, area.left, area.top, area.Width(), area.Height(), dc, area.left, area.top, SRCCOPY);
+  }
+};
+
+}  // namespace
+
+struct PaintScope::State {
+  HWND hwnd = nullptr;
+  PAINTSTRUCT paint{};
+  HGDIOBJ oldFont = nullptr;
+  std::unique_ptr<BufferedPainter> painter;
+};
+
+PaintScope::PaintScope(Hwnd hwnd) : state_(std::make_unique<State>()) {
+  state_->hwnd = win32::ToHWND(hwnd);
+  HDC dc = ::BeginPaint(state_->hwnd, &state_->paint);
+  RECT client{};
+  ::GetClientRect(state_->hwnd, &client);
+  client_ = {client.left, client.top, client.right, client.bottom};
+  // The window's own font is the one text comes in by default.
+  if (auto font = reinterpret_cast<HFONT>(::SendMessageA(state_->hwnd, WM_GETFONT, 0, 0))) {
+    state_->oldFont = ::SelectObject(dc, font);
+  }
+  state_->painter = std::make_unique<BufferedPainter>(dc, client_, false);
+  state_->painter->Fill(client_, ::GetSysColor(COLOR_BTNFACE));
+  painter_ = state_->painter.get();
+}
+
+PaintScope::~PaintScope() {
+  state_->painter.reset();
+  if (state_->oldFont) ::SelectObject(state_->paint.hdc, state_->oldFont);
+  ::EndPaint(state_->hwnd, &state_->paint);
+}
+
+void InvalidateWindow(Hwnd hwnd, bool erase) { ::InvalidateRect(win32::ToHWND(hwnd), nullptr, erase); }
+
+void UpdateWindow(Hwnd hwnd) { ::UpdateWindow(win32::ToHWND(hwnd)); }
+
+ColorRef SystemColor(int index) { return ::GetSysColor(index); }
+
+std::unique_ptr<Painter> PainterOnDeviceContext(DeviceContext dc, const Rect& area, bool buffered) {
+  HDC hdc = reinterpret_cast<HDC>(dc);
+  if (buffered) return std::make_unique<BufferedPainter>(hdc, area, true);
+  return std::make_unique<GdiPainter>(hdc);
+}
+
+void SelectFontInto(DeviceContext dc, const Font& font) {
+  ::SelectObject(reinterpret_cast<HDC>(dc), reinterpret_cast<HFONT>(font.Handle()));
+}
+
+}  // namespace plat
