@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "dazedud/profile_store.h"
-#include "dazedud/setting_stores.h"
-#include "dazedud/store_file.h"
+#include "dazedud/stores/profile_store.h"
+#include "dazedud/stores/setting_stores.h"
+#include "dazedud/stores/store_file.h"
 #include "driver/api_types.h"
 
 namespace {
