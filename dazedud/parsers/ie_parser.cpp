@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/records/byte_reader.h"
+
 namespace dz {
 namespace {
 
@@ -60,54 +62,6 @@ constexpr std::uint16_t kAttrSelectedRegistrarConfigMethods = 0x1053;
 constexpr std::uint16_t kAttrApSetupLocked = 0x1057;
 constexpr std::uint8_t kWfaVersion2 = 0x00;
 
-// A cursor over bytes that never reads past their end: a read that does not
-// fit fails and leaves the cursor where it was.
-class Reader {
- public:
-  explicit Reader(Bytes bytes) : bytes_(bytes) {}
-
-  std::size_t Left() const { return bytes_.size(); }
-
-  bool Take(std::size_t count, Bytes& out) {
-    if (count > bytes_.size()) return false;
-    out = bytes_.first(count);
-    bytes_ = bytes_.subspan(count);
-    return true;
-  }
-  bool U8(std::uint8_t& value) {
-    Bytes b;
-    if (!Take(1, b)) return false;
-    value = b[0];
-    return true;
-  }
-  bool U16Le(std::uint16_t& value) {
-    Bytes b;
-    if (!Take(2, b)) return false;
-    value = static_cast<std::uint16_t>(b[0] | b[1] << 8);
-    return true;
-  }
-  bool U16Be(std::uint16_t& value) {
-    Bytes b;
-    if (!Take(2, b)) return false;
-    value = static_cast<std::uint16_t>(b[0] << 8 | b[1]);
-    return true;
-  }
-  bool Suite(std::uint32_t& value) {
-    Bytes b;
-    if (!Take(4, b)) return false;
-    value = std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
-    return true;
-  }
-
- private:
-  Bytes bytes_;
-};
-
-std::uint32_t Le32(Bytes b, std::size_t at) {
-  return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-         std::uint32_t{b[at + 3]} << 24;
-}
-
 template <std::size_t N>
 void PutText(char (&field)[N], std::string_view text) {
   const std::size_t n = std::min(text.size(), N - 1);
@@ -153,12 +107,12 @@ void ApplyAkm(const SuiteElementKind& kind, std::uint32_t akm, PARSED_IE& out) {
 // Reads a suite count and then as many whole suites as are present; false
 // when the list was cut short (what follows it cannot be found).
 template <typename Each>
-bool ReadSuiteList(Reader& reader, Each each) {
+bool ReadSuiteList(ByteReader& reader, Each each) {
   std::uint16_t count = 0;
-  if (!reader.U16Le(count)) return false;
+  if (!reader.U16(count)) return false;
   for (std::uint16_t i = 0; i < count; ++i) {
     std::uint32_t suite = 0;
-    if (!reader.Suite(suite)) return false;
+    if (!reader.U32Be(suite)) return false;
     each(suite);
   }
   return true;
@@ -169,27 +123,27 @@ bool ReadSuiteList(Reader& reader, Each each) {
 // field may be left out only together with all that follow it; then the
 // standard's defaults hold.
 void ParseSuiteElement(const SuiteElementKind& kind, Bytes body, PARSED_IE& out) {
-  Reader reader(body);
+  ByteReader reader(body);
   std::uint16_t version = 0;
-  if (!reader.U16Le(version) || version != 1) return;
+  if (!reader.U16(version) || version != 1) return;
 
-  if (reader.Left() == 0) {
+  if (reader.left() == 0) {
     out.cipherSuites |= kind.defaultCipher;
     out.authSuites |= kind.akmBits[1];
     return;
   }
   std::uint32_t group = 0;
-  if (!reader.Suite(group)) return;
+  if (!reader.U32Be(group)) return;
   out.cipherSuites |= CipherBit(group, kind.oui);
 
-  if (reader.Left() == 0) {
+  if (reader.left() == 0) {
     out.cipherSuites |= kind.defaultCipher;
     out.authSuites |= kind.akmBits[1];
     return;
   }
   if (!ReadSuiteList(reader, [&](std::uint32_t s) { out.cipherSuites |= CipherBit(s, kind.oui); })) return;
 
-  if (reader.Left() == 0) {
+  if (reader.left() == 0) {
     out.authSuites |= kind.akmBits[1];
     return;
   }
@@ -198,9 +152,9 @@ void ParseSuiteElement(const SuiteElementKind& kind, Bytes body, PARSED_IE& out)
 
 // WAPI: version, AKM list, unicast cipher list, multicast cipher, ...
 void ParseWapi(Bytes body, PARSED_IE& out) {
-  Reader reader(body);
+  ByteReader reader(body);
   std::uint16_t version = 0;
-  if (!reader.U16Le(version) || version != 1) return;
+  if (!reader.U16(version) || version != 1) return;
   const bool akmWhole = ReadSuiteList(reader, [&](std::uint32_t s) {
     if (s == Selector(kWapiOui, 1)) out.authSuites |= kAuthWapiCert;
     if (s == Selector(kWapiOui, 2)) out.authSuites |= kAuthWapiPsk;
@@ -211,14 +165,16 @@ void ParseWapi(Bytes body, PARSED_IE& out) {
   };
   if (!ReadSuiteList(reader, cipher)) return;
   std::uint32_t multicast = 0;
-  if (reader.Suite(multicast)) cipher(multicast);
+  if (reader.U32Be(multicast)) cipher(multicast);
 }
 
 void ParseAironet(Bytes body, PARSED_IE& out) {
   constexpr std::size_t kFlagByte = 8;
-  if (body.size() <= kFlagByte) return;
-  if (body[kFlagByte] & 0x08) out.cmic = 1;
-  if (body[kFlagByte] & 0x10) out.ckip = 1;
+  ByteReader reader(body);
+  std::uint8_t flags = 0;
+  if (!reader.Skip(kFlagByte) || !reader.U8(flags)) return;
+  if (flags & 0x08) out.cmic = 1;
+  if (flags & 0x10) out.ckip = 1;
 }
 
 // --- WPS -------------------------------------------------------------------
@@ -230,13 +186,13 @@ struct WpsValues {
 };
 
 std::optional<std::uint8_t> Version2Of(Bytes vendorExtension) {
-  Reader reader(vendorExtension);
+  ByteReader reader(vendorExtension);
   Bytes oui;
-  if (!reader.Take(3, oui) || (std::uint32_t{oui[0]} << 16 | oui[1] << 8 | oui[2]) != kWfaOui) return std::nullopt;
+  if (!reader.Bytes(3, oui) || (std::uint32_t{oui[0]} << 16 | oui[1] << 8 | oui[2]) != kWfaOui) return std::nullopt;
   std::uint8_t id = 0, length = 0;
   while (reader.U8(id) && reader.U8(length)) {
     Bytes data;
-    if (!reader.Take(length, data)) break;
+    if (!reader.Bytes(length, data)) break;
     if (id == kWfaVersion2 && length >= 1) return data[0];
   }
   return std::nullopt;
@@ -247,16 +203,17 @@ std::optional<std::uint8_t> Version2Of(Bytes vendorExtension) {
 // and one running past the data ends the list.
 WpsValues ReadWpsAttributes(Bytes data) {
   WpsValues v;
-  Reader reader(data);
+  ByteReader reader(data);
   std::uint16_t type = 0, length = 0;
   while (reader.U16Be(type) && reader.U16Be(length)) {
     Bytes value;
-    if (!reader.Take(length, value)) break;
+    if (!reader.Bytes(length, value)) break;
     auto u8 = [&](std::optional<std::uint8_t>& slot) {
       if (!slot && !value.empty()) slot = value[0];
     };
     auto u16 = [&](std::optional<std::uint16_t>& slot) {
-      if (!slot && value.size() >= 2) slot = static_cast<std::uint16_t>(value[0] << 8 | value[1]);
+      std::uint16_t number = 0;
+      if (!slot && ByteReader(value).U16Be(number)) slot = number;
     };
     switch (type) {
       case kAttrConfigMethods: u16(v.configMethods); break;
@@ -326,9 +283,9 @@ std::uint32_t Bit(std::uint32_t word, unsigned bit) { return word >> bit & 1u; }
 // MCS set (16), extended capabilities (2), beamforming (4), ASEL (1).
 // Decoded as far as whole fields are present.
 void ParseHtCapabilities(Bytes body, PARSED_IE& out) {
-  Reader reader(body);
+  ByteReader reader(body);
   std::uint16_t info = 0;
-  if (!reader.U16Le(info)) return;
+  if (!reader.U16(info)) return;
   out.htPresent = 1;
   out.htCapability = 1;
   out.ldpcCodingCapability = Bit(info, 0);
@@ -356,7 +313,7 @@ void ParseHtCapabilities(Bytes body, PARSED_IE& out) {
   out.minMpduStartSpacing = ampdu >> 2 & 7;
 
   Bytes mcs;
-  if (!reader.Take(16, mcs)) return;
+  if (!reader.Bytes(16, mcs)) return;
   std::copy_n(mcs.begin(), 10, out.supportedMcs);
   out.supportedMcs[9] &= 0x1F;  // MCS 72 to 76; the rest of the byte is reserved
   const std::uint8_t tx = mcs[12];
@@ -366,7 +323,7 @@ void ParseHtCapabilities(Bytes body, PARSED_IE& out) {
   out.txUnequalModulationSupport = Bit(tx, 4);
 
   std::uint16_t extended = 0;
-  if (!reader.U16Le(extended)) return;
+  if (!reader.U16(extended)) return;
   out.plusHtcSupport = Bit(extended, 10);
   out.rdResponder = Bit(extended, 11);
 }
@@ -374,7 +331,7 @@ void ParseHtCapabilities(Bytes body, PARSED_IE& out) {
 // HT Operation: primary channel (1), three information subsets (1, 2, 2),
 // basic MCS set (16). Decoded as far as whole fields are present.
 void ParseHtOperation(Bytes body, PARSED_IE& out) {
-  Reader reader(body);
+  ByteReader reader(body);
   std::uint8_t primary = 0, first = 0;
   if (!reader.U8(primary) || !reader.U8(first)) return;
   out.primaryChannel = primary;
@@ -387,14 +344,14 @@ void ParseHtOperation(Bytes body, PARSED_IE& out) {
   out.highThroughput = out.staChannelWidth == 1 && (offset == 1 || offset == 3) ? 1 : 0;
 
   std::uint16_t second = 0;
-  if (!reader.U16Le(second)) return;
+  if (!reader.U16(second)) return;
   out.operatingMode = static_cast<std::uint8_t>(second & 3);
   out.nonGreenfieldStasPresent = Bit(second, 2);
   out.transmitBurstLimit = Bit(second, 3);
   out.obssNonHtStasPresent = Bit(second, 4);
 
   std::uint16_t third = 0;
-  if (!reader.U16Le(third)) return;
+  if (!reader.U16(third)) return;
   out.dualBeacon = Bit(third, 6);
   out.dualCtsProtection = Bit(third, 7);
   out.secondaryBeacon = Bit(third, 8);
@@ -402,36 +359,49 @@ void ParseHtOperation(Bytes body, PARSED_IE& out) {
   out.pcoActive = Bit(third, 10);
   out.pcpPhase = Bit(third, 11);
 
-  Bytes basic;
-  if (!reader.Take(16, basic)) return;
-  out.basicMcsSet0 = Le32(basic, 0);
-  out.basicMcsSet1 = Le32(basic, 4);
-  out.basicMcsSet2 = Le32(basic, 8);
-  out.basicMcsSet3 = Le32(basic, 12);
+  std::uint32_t basic[4];
+  for (std::uint32_t& word : basic) {
+    if (!reader.U32(word)) return;
+  }
+  out.basicMcsSet0 = basic[0];
+  out.basicMcsSet1 = basic[1];
+  out.basicMcsSet2 = basic[2];
+  out.basicMcsSet3 = basic[3];
   out.basicMcsSet = (out.basicMcsSet0 | out.basicMcsSet1 | out.basicMcsSet2 | out.basicMcsSet3) ? 1 : 0;
 }
 
 // --- The element walk --------------------------------------------------------
 
-std::uint32_t VendorHeader(Bytes body) {
-  return std::uint32_t{body[0]} << 24 | std::uint32_t{body[1]} << 16 | std::uint32_t{body[2]} << 8 | body[3];
+// A vendor element's header (OUI and type as one number) and what follows
+// it; false when the element is too short to have one.
+bool SplitVendor(Bytes body, std::uint32_t& header, Bytes& rest) {
+  ByteReader reader(body);
+  if (!reader.U32Be(header)) return false;
+  rest = reader.rest();
+  return true;
 }
 
 // Calls each(id, body) for every element in order, up to one whose length
 // runs past the end: the list ends there.
 template <typename Each>
 void ForEachElement(Bytes elements, Each each) {
-  Reader reader(elements);
+  ByteReader reader(elements);
   std::uint8_t id = 0, length = 0;
   while (reader.U8(id) && reader.U8(length)) {
     Bytes body;
-    if (!reader.Take(length, body)) break;
+    if (!reader.Bytes(length, body)) break;
     each(id, body);
   }
 }
 
-bool IsWps(std::uint8_t id, Bytes body) {
-  return id == kVendorSpecific && body.size() >= 4 && VendorHeader(body) == kWpsElement;
+// The attributes of a WPS element.
+std::optional<Bytes> WpsData(std::uint8_t id, Bytes body) {
+  std::uint32_t header = 0;
+  Bytes data;
+  if (id != kVendorSpecific || !SplitVendor(body, header, data) || header != kWpsElement) {
+    return std::nullopt;
+  }
+  return data;
 }
 
 // The first of each element kind the record takes from, and how many WPS
@@ -458,19 +428,22 @@ Found Walk(Bytes elements) {
       case kExtendedCapabilities: Keep(found.extendedCapabilities, body); break;
       case kMobilityDomain: Keep(found.mobilityDomain, body); break;
       case kAironet: Keep(found.aironet, body); break;
-      case kVendorSpecific:
-        if (body.size() < 4) break;
-        switch (VendorHeader(body)) {
-          case kWpaElement: Keep(found.wpa, body.subspan(4)); break;
+      case kVendorSpecific: {
+        std::uint32_t header = 0;
+        Bytes rest;
+        if (!SplitVendor(body, header, rest)) break;
+        switch (header) {
+          case kWpaElement: Keep(found.wpa, rest); break;
           case kWpsElement:
-            Keep(found.wps, body.subspan(4));
+            Keep(found.wps, rest);
             ++found.wpsCount;
             break;
-          case kPreStandardHtCapabilities: Keep(found.preHtCapabilities, body.subspan(4)); break;
-          case kPreStandardHtOperation: Keep(found.preHtOperation, body.subspan(4)); break;
+          case kPreStandardHtCapabilities: Keep(found.preHtCapabilities, rest); break;
+          case kPreStandardHtOperation: Keep(found.preHtOperation, rest); break;
           default: break;
         }
         break;
+      }
       default:
         break;
     }
@@ -496,7 +469,9 @@ PARSED_IE ParseElements(Bytes elements) {
     } else {
       std::vector<std::uint8_t> joined;
       ForEachElement(elements, [&joined](std::uint8_t id, Bytes body) {
-        if (IsWps(id, body)) joined.insert(joined.end(), body.begin() + 4, body.end());
+        if (const auto data = WpsData(id, body)) {
+          joined.insert(joined.end(), data->begin(), data->end());
+        }
       });
       PutWpsTexts(ReadWpsAttributes(joined), out);
     }
@@ -522,9 +497,8 @@ PARSED_IE ParseElements(Bytes elements) {
 
 bool ParseBssEntry(Bytes entry, PARSED_IE& out) {
   out = PARSED_IE{};
-  if (entry.size() < sizeof(BSS_ENTRY)) return false;
   BSS_ENTRY fixed;
-  std::memcpy(&fixed, entry.data(), sizeof fixed);
+  if (!ByteReader(entry).Get(fixed)) return false;
 
   const std::size_t length = std::min<std::size_t>(fixed.Length, entry.size());
   const std::size_t room = length > sizeof(BSS_ENTRY) ? length - sizeof(BSS_ENTRY) : 0;
@@ -535,7 +509,10 @@ bool ParseBssEntry(Bytes entry, PARSED_IE& out) {
     return true;
   }
   out = ParseElements(ies.subspan(kFixedBeaconFieldsSize));
-  out.beaconInterval = static_cast<std::uint16_t>(ies[8] | ies[9] << 8);
+  // The fixed fields: timestamp (8), beacon interval (2), capabilities (2).
+  ByteReader fields(ies);
+  fields.Skip(8);
+  fields.U16(out.beaconInterval);
   return true;
 }
 

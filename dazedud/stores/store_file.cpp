@@ -19,10 +19,6 @@ constexpr std::array<std::uint32_t, 256> CrcTable() {
 
 constexpr std::array<std::uint32_t, 256> kCrcTable = CrcTable();
 
-std::uint16_t ReadU16(std::span<const std::uint8_t> bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
@@ -44,33 +40,35 @@ std::vector<std::uint8_t> WrapStore(StoreKind kind, std::span<const std::uint8_t
 
 bool UnwrapStore(std::span<const std::uint8_t> file, StoreKind kind,
                  std::span<const std::uint8_t>& payload, std::string& problem) {
-  if (file.size() < kStoreHeaderSize) {
+  ByteReader header(file);
+  std::span<const std::uint8_t> magic;
+  std::uint16_t version = 0;
+  std::uint16_t kindCode = 0;
+  std::uint32_t length = 0;
+  std::uint32_t crc = 0;
+  if (!header.Bytes(sizeof kMagic, magic) || !header.U16(version) || !header.U16(kindCode) ||
+      !header.U32(length) || !header.U32(crc)) {
     problem = file.empty() ? "empty" : "shorter than its header";
     return false;
   }
-  if (std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) {
+  if (std::memcmp(magic.data(), kMagic, sizeof kMagic) != 0) {
     problem = "not a store file";
     return false;
   }
-  if (ReadU16(file.subspan(4)) != kStoreFormatVersion) {
-    problem = "format version " + std::to_string(ReadU16(file.subspan(4))) + " is not known";
+  if (version != kStoreFormatVersion) {
+    problem = "format version " + std::to_string(version) + " is not known";
     return false;
   }
-  if (ReadU16(file.subspan(6)) != static_cast<std::uint16_t>(kind)) {
+  if (kindCode != static_cast<std::uint16_t>(kind)) {
     problem = "holds another kind of store";
     return false;
   }
-  ByteReader header(file.subspan(8, 8));
-  std::uint32_t length = 0;
-  std::uint32_t crc = 0;
-  header.U32(length);
-  header.U32(crc);
-  if (file.size() - kStoreHeaderSize != length) {
-    problem = "cut short or grown: " + std::to_string(file.size() - kStoreHeaderSize) +
+  payload = header.rest();
+  if (payload.size() != length) {
+    problem = "cut short or grown: " + std::to_string(payload.size()) +
               " bytes of payload where the header says " + std::to_string(length);
     return false;
   }
-  payload = file.subspan(kStoreHeaderSize);
   if (Crc32(payload) != crc) {
     problem = "its checksum does not match";
     return false;

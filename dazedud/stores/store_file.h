@@ -21,6 +21,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "driver/records/byte_reader.h"
+
 namespace dz {
 
 enum class StoreKind : std::uint16_t {
@@ -69,39 +71,6 @@ class ByteWriter {
 
  private:
   std::vector<std::uint8_t> bytes_;
-};
-
-// Takes values and records off the front of a payload; every call checks
-// that the bytes are there and fails without reading when they are not.
-class ByteReader {
- public:
-  explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-  bool U32(std::uint32_t& value) {
-    if (bytes_.size() < 4) return false;
-    value = std::uint32_t{bytes_[0]} | std::uint32_t{bytes_[1]} << 8 |
-            std::uint32_t{bytes_[2]} << 16 | std::uint32_t{bytes_[3]} << 24;
-    bytes_ = bytes_.subspan(4);
-    return true;
-  }
-  bool Bytes(std::size_t count, std::span<const std::uint8_t>& data) {
-    if (bytes_.size() < count) return false;
-    data = bytes_.first(count);
-    bytes_ = bytes_.subspan(count);
-    return true;
-  }
-  template <typename Record>
-  bool Get(Record& record) {
-    static_assert(std::is_trivially_copyable_v<Record>);
-    std::span<const std::uint8_t> data;
-    if (!Bytes(sizeof record, data)) return false;
-    std::memcpy(&record, data.data(), sizeof record);
-    return true;
-  }
-  std::size_t left() const { return bytes_.size(); }
-
- private:
-  std::span<const std::uint8_t> bytes_;
 };
 
 }  // namespace dz
