@@ -490,7 +490,8 @@ void AnswerCallback(Simulator& sim, const CallbackEvent& event, const char* repl
     return;
   }
   // A new password: the server takes it unless it is empty or the old one.
-  const AccountDescription* account = FindAccount(sim.accounts, link.network, link.settings, link.identity);
+  const AccountDescription* account = FindAccount(sim.accounts, link.network, link.settings,
+                                                  link.identity);
   if (!account || answer.empty() || answer == account->password) {
     Reject(sim, nowMs, callback::kIdentityRejected);
     return;

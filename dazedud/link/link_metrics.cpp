@@ -84,7 +84,8 @@ LinkRate TransmitRate(const NetworkDescription& network, std::int32_t rssi, bool
   return LegacyRateFor(network, rssi, cckAllowed);
 }
 
-LinkCounters TrafficCounters(const NetworkDescription& network, std::int64_t elapsedMs, bool wrongKey,
+LinkCounters TrafficCounters(const NetworkDescription& network, std::int64_t elapsedMs,
+                             bool wrongKey,
                              bool encrypted) {
   LinkCounters c;
   if (elapsedMs <= 0) return c;
@@ -121,7 +122,8 @@ std::array<std::uint8_t, 4> SubnetMask(std::uint8_t prefix) {
           static_cast<std::uint8_t>(mask >> 8), static_cast<std::uint8_t>(mask)};
 }
 
-std::array<std::uint8_t, 4> LeasedAddress(const NetworkDescription& network, const MacAddress& mac) {
+std::array<std::uint8_t, 4> LeasedAddress(const NetworkDescription& network,
+                                          const MacAddress& mac) {
   std::array<std::uint8_t, 4> address = network.subnet;
   address[3] = static_cast<std::uint8_t>(address[3] + 100 + mac[5] % 100);
   return address;

@@ -31,7 +31,8 @@ LinkRate TransmitRate(const NetworkDescription& network, std::int32_t rssi, bool
 // sizes, retries and errors more frequent the weaker the network's signal.
 // With a wrong WEP key nothing decrypts: every received frame is an ICV
 // error and only a trickle of address requests goes out.
-LinkCounters TrafficCounters(const NetworkDescription& network, std::int64_t elapsedMs, bool wrongKey,
+LinkCounters TrafficCounters(const NetworkDescription& network, std::int64_t elapsedMs,
+                             bool wrongKey,
                              bool encrypted);
 
 // The address the network's DHCP server gives the adapter, the subnet mask

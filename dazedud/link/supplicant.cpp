@@ -232,7 +232,8 @@ const AccountDescription* FindAccount(const std::vector<AccountDescription>& acc
   return nullptr;
 }
 
-EapVerdict CheckIdentity(const std::vector<AccountDescription>& accounts, const NetworkDescription& network,
+EapVerdict CheckIdentity(const std::vector<AccountDescription>& accounts,
+                         const NetworkDescription& network,
                          const WLANPROFILE& settings, const std::string& identity,
                          const std::string& password) {
   if (network.authServer == AuthServer::kSilent) return EapVerdict::kTimedOut;

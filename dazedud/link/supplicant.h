@@ -41,7 +41,8 @@ struct Admission {
 // How the access point takes a station with these connection settings.
 // Without `checkKeys` the keys are taken as matching (a pre-shared key
 // costs two PBKDF2 runs to compare).
-Admission Admit(const NetworkDescription& network, const WLANPROFILE& settings, bool checkKeys = true);
+Admission Admit(const NetworkDescription& network, const WLANPROFILE& settings,
+                bool checkKeys = true);
 
 // The authentication server's answer to an 802.1X identity.
 enum class EapVerdict {
@@ -53,7 +54,8 @@ enum class EapVerdict {
 
 // Whether the settings' EAP method (with its inner method and client
 // certificate) lets the server check this identity and password.
-EapVerdict CheckIdentity(const std::vector<AccountDescription>& accounts, const NetworkDescription& network,
+EapVerdict CheckIdentity(const std::vector<AccountDescription>& accounts,
+                         const NetworkDescription& network,
                          const WLANPROFILE& settings, const std::string& identity,
                          const std::string& password);
 

@@ -27,7 +27,8 @@ bool ReadMethods(const std::string& v, std::uint32_t& methods) {
 
 }  // namespace
 
-bool ReadAccountSection(const ScenarioSection& section, AccountDescription& account, std::string& error) {
+bool ReadAccountSection(const ScenarioSection& section, AccountDescription& account,
+                        std::string& error) {
   AccountDescription read;
   const KeyTable keys = {
       {"identity", [&read](const std::string& v) { return ReadText(v, read.identity, 128); }},

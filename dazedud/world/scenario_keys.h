@@ -44,9 +44,11 @@ bool ApplyEntries(const ScenarioSection& section, const KeyTable& keys, std::str
 std::string LineError(int line, const std::string& problem);
 
 // Reads one [network] section into `network` and checks it as a whole.
-bool ReadNetworkSection(const ScenarioSection& section, NetworkDescription& network, std::string& error);
+bool ReadNetworkSection(const ScenarioSection& section, NetworkDescription& network,
+                        std::string& error);
 
 // Reads one [account] section.
-bool ReadAccountSection(const ScenarioSection& section, AccountDescription& account, std::string& error);
+bool ReadAccountSection(const ScenarioSection& section, AccountDescription& account,
+                        std::string& error);
 
 }  // namespace dz::scenario

@@ -570,7 +570,8 @@ bool Finish(NetworkDescription& n, const Given& g, std::string& problem) {
 
 }  // namespace
 
-bool ReadNetworkSection(const ScenarioSection& section, NetworkDescription& network, std::string& error) {
+bool ReadNetworkSection(const ScenarioSection& section, NetworkDescription& network,
+                        std::string& error) {
   NetworkDescription read;
   Given given;
   if (!ApplyEntries(section, NetworkKeys(read, given), error)) return false;

@@ -122,7 +122,8 @@ std::uint32_t EncryptionOf(const NetworkDescription& network) {
 
 // The network's settings as a WPS credential; false for the kinds WPS does
 // not carry.
-bool CredentialFor(const NetworkDescription& network, const MacAddress& station, WPS_CREDENTIAL& out) {
+bool CredentialFor(const NetworkDescription& network, const MacAddress& station,
+                   WPS_CREDENTIAL& out) {
   out = WPS_CREDENTIAL{};
   out.ssidLength = static_cast<std::uint32_t>(std::min<std::size_t>(network.ssid.size(), 32));
   std::memcpy(out.ssid, network.ssid.data(), out.ssidLength);
