@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "dazedud/core/call_log.h"
 #include "dazedud/core/host.h"
 #include "dazedud/link/events.h"
 #include "dazedud/link/link.h"
@@ -31,13 +32,26 @@ Simulator& Simulator::Get() {
 Simulator::Simulator() {
   std::string error;
   ParseScenario(DefaultScenarioText(), scenario_, error);
-  // Another world for a demonstration: the file DAZEDUD_SCENARIO names.
+  // Another world for a demonstration: the file DAZEDUD_SCENARIO names. One
+  // that does not load leaves a world without adapters, never the default
+  // one, so that the mistake shows.
   if (const char* path = std::getenv("DAZEDUD_SCENARIO"); path && *path) {
     std::ifstream file(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file || !ParseScenario(text, scenario_, error)) {
-      std::fprintf(stderr, "DaZEDUD: scenario %s not loaded: %s\n", path,
-                   file ? error.c_str() : "cannot read it");
+    Scenario loaded;
+    std::string problem;
+    if (!file) {
+      problem = "cannot read it";
+    } else if (!ParseScenario(text, loaded, error)) {
+      problem = error;
+    }
+    if (!problem.empty()) loaded = {};
+    scenario_ = std::move(loaded);
+    if (!problem.empty()) {
+      problem = std::string("scenario ") + path + " not loaded: " + problem;
+      std::fprintf(stderr, "DaZEDUD: %s\n", problem.c_str());
+      std::fflush(stderr);
+      CallLog::Get().Remark(problem);
     }
   }
   Restart();
@@ -78,13 +92,28 @@ void Simulator::Restart() {
   bssList.clear();
   lastScanMs = -1;
   radioOnSinceMs = Host::Get().NowMs();
-  stores.Open(StateFolderFor(scenario_.machine.stateFolder));
+  stores.Open(StateFolderFor(scenario_.machine.stateFolder), scenario_.machine.sso);
   ResetLink(*this);
   events.outbox.clear();
   hosted = {};
   wps = {};
+  wpsPreferences = {};
   asleep = false;
+  zeroConfig = {scenario_.machine.zeroConfig, false};
   configToolReported = false;
+}
+
+void Simulator::HandOverToSystem() {
+  zeroConfig.systemManages = true;
+  zeroConfig.letGo = !supplicantAttached;
+}
+
+void Simulator::SupplicantLetGo() {
+  if (zeroConfig.systemManages && CurrentAdapter()) zeroConfig.letGo = true;
+}
+
+void Simulator::AdapterSelected() {
+  if (zeroConfig.systemManages && zeroConfig.letGo) zeroConfig = {};
 }
 
 const AdapterDescription* Simulator::CurrentAdapter() const {

@@ -55,6 +55,16 @@ struct ScanState {
   LibraryThreads threads;
 };
 
+// Who manages the adapter (QEWL_IsZeroConfig): this library's supplicant or
+// the operating system's own wireless service. The program hands the
+// adapter over by writing the registry value "NetworkType" and letting go
+// of it (QEWL_Release); it takes it back by selecting it again
+// (QEWL_AdapterSelect) after it let go of it while the service managed it.
+struct ZeroConfigState {
+  bool systemManages = false;
+  bool letGo = false;
+};
+
 class Simulator {
  public:
   static Simulator& Get();
@@ -98,6 +108,11 @@ class Simulator {
   void SetHardwareRadio(bool on, std::int64_t nowMs);
   void SetSoftwareRadio(bool on, std::int64_t nowMs);
 
+  // The hand-over and take-back of the adapter (ZeroConfigState).
+  void HandOverToSystem();
+  void SupplicantLetGo();
+  void AdapterSelected();
+
   // The window that hears about scans: the agent's.
   plat::Hwnd NotifyWindow() const { return callbackWindow ? callbackWindow : window; }
 
@@ -134,9 +149,11 @@ class Simulator {
   LinkState link;
   EventState events;
   HostedNetworkState hosted;
-  // The WPS run (wps_run.h).
+  // The WPS run and the page's preferences for runs (wps_run.h).
   WpsRunState wps;
+  WpsPreferences wpsPreferences;
   bool asleep = false;
+  ZeroConfigState zeroConfig;
   // QEWL_RunOnceInitConfigTool has reported the installer's choice.
   bool configToolReported = false;
 

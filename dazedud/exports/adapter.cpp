@@ -45,6 +45,7 @@ std::int32_t QEWL_Release() {
   const std::int64_t now = dz::Host::Get().NowMs();
   dz::CatchUpLink(sim, now);
   sim.supplicantAttached = false;
+  sim.SupplicantLetGo();
   dz::SupplicantReleased(sim, now);
   return QEWL_ERROR_SUCCESS;
 }
@@ -86,11 +87,13 @@ std::int32_t QEWL_DetectMoreThanOneUser() {
   return sim.scenario().machine.moreThanOneUser ? 1 : 0;
 }
 
+// 2 while the operating system's own wireless service manages the adapter
+// (ZeroConfigState in simulator.h).
 std::int32_t QEWL_IsZeroConfig() {
   DZ_NOTE(QEWL_IsZeroConfig, ());
   Simulator& sim = Simulator::Get();
   auto lock = sim.Acquire();
-  return sim.scenario().machine.zeroConfig ? 2 : 0;
+  return sim.zeroConfig.systemManages ? 2 : 0;
 }
 
 std::int32_t QEWL_IsWpaCapable() {
@@ -134,6 +137,7 @@ std::int32_t QEWL_AdapterSelect(const ADAPTER_RECORD* pAdapter, QS_CALLBACK pCal
   sim.callback = pCallback;
   sim.callbackWindow = hWnd;
   sim.supplicantAttached = true;
+  sim.AdapterSelected();
   return QEWL_ERROR_SUCCESS;
 }
 

@@ -131,3 +131,12 @@ std::int32_t QEWL_SetCCXInfo(std::int32_t bEnableFastRoaming, CCX2_CONTROL ccx) 
   word = ccx;
   return SavedAdvanced(sim);
 }
+
+// Non-zero when the current adapter does 802.11h spectrum management.
+std::int32_t QEWL_CheckIEEE80211H() {
+  DZ_NOTE(QEWL_CheckIEEE80211H, ());
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  const dz::AdapterDescription* adapter = sim.CurrentAdapter();
+  return adapter && adapter->ieee80211h ? 1 : 0;
+}

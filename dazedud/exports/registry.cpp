@@ -3,7 +3,10 @@
 //   "CCX2Control"  (4, a 32-bit number)  the CCX control word
 //   "CurProfile"   (1, a text)           the active profile's name; an empty
 //                                        text: no profile is active
-// Every other value is kept as written in the registry store.
+// Every other value is kept as written in the registry store. Writing
+//   "NetworkType"                        is how the program hands the adapter
+//                                        to the operating system's own
+//                                        wireless service (simulator.h)
 #include <cstring>
 #include <string>
 
@@ -14,6 +17,8 @@
 using dz::Simulator;
 
 namespace {
+
+constexpr std::string_view kNetworkTypeValueName = "NetworkType";
 
 std::int32_t Saved(Simulator& sim, dz::StoreKind kind) {
   return sim.stores.Save(kind) ? QEWL_ERROR_SUCCESS : 0;
@@ -59,5 +64,9 @@ std::int32_t QEWL_WriteRegValue(const char* pName, std::uint32_t nType, const vo
   }
   entry->second.type = nType;
   entry->second.data.assign(data, nLength > 0 ? data + nLength : data);
-  return Saved(sim, dz::StoreKind::kRegistry);
+  const std::int32_t result = Saved(sim, dz::StoreKind::kRegistry);
+  if (result == QEWL_ERROR_SUCCESS && dz::SameName(name, kNetworkTypeValueName)) {
+    sim.HandOverToSystem();
+  }
+  return result;
 }

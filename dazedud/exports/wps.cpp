@@ -69,23 +69,36 @@ std::int32_t QEWL_QueryWPSProfile(WPS_CREDENTIAL_TABLE* pTable) {
   });
 }
 
-// Preferences the simulated runs do not depend on: taken and confirmed.
+namespace {
+
+// Keeps one of the run preferences (wps_run.h).
+std::int32_t KeepPreference(std::int32_t dz::WpsPreferences::*field, std::int32_t value) {
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  sim.wpsPreferences.*field = value;
+  return QEWL_ERROR_SUCCESS;
+}
+
+}  // namespace
+
+// The flags are kept as on (1) or off (0).
 std::int32_t QEWL_SetWPSAutoSelect(std::int32_t bEnable) {
   DZ_NOTE(QEWL_SetWPSAutoSelect, (bEnable));
-  return QEWL_ERROR_SUCCESS;
+  return KeepPreference(&dz::WpsPreferences::autoSelect, bEnable != 0 ? 1 : 0);
 }
 
 std::int32_t QEWL_SetWPSAssociateIE(std::int32_t bEnable) {
   DZ_NOTE(QEWL_SetWPSAssociateIE, (bEnable));
-  return QEWL_ERROR_SUCCESS;
+  return KeepPreference(&dz::WpsPreferences::associateIe, bEnable != 0 ? 1 : 0);
 }
 
 std::int32_t QEWL_SetWPSProbeReqIE(std::int32_t bEnable) {
   DZ_NOTE(QEWL_SetWPSProbeReqIE, (bEnable));
-  return QEWL_ERROR_SUCCESS;
+  return KeepPreference(&dz::WpsPreferences::probeRequestIe, bEnable != 0 ? 1 : 0);
 }
 
 std::int32_t QEWL_SetPreferWPSAPPhyType(std::int32_t nPreference) {
   DZ_NOTE(QEWL_SetPreferWPSAPPhyType, (nPreference));
-  return nPreference >= 0 && nPreference <= 2 ? QEWL_ERROR_SUCCESS : 0;
+  if (nPreference < 0 || nPreference > 2) return 0;
+  return KeepPreference(&dz::WpsPreferences::preferredPhy, nPreference);
 }

@@ -40,7 +40,11 @@ extern "C" QE_EXPORT std::int32_t QEDZ_SetAdapterPresent(std::uint32_t index,
   const dz::AdapterDescription* before = sim.CurrentAdapter();
   const bool wasCurrent = before && before == &sim.scenario().adapters[index];
   if (present == 0 && state.present) {
-    if (wasCurrent) Silence(sim, now);
+    if (wasCurrent) {
+      Silence(sim, now);
+      // Plugged back, it is selected anew as at the start.
+      sim.zeroConfig.letGo = false;
+    }
     state.present = false;
   } else if (present != 0 && !state.present) {
     state.present = true;
@@ -134,4 +138,19 @@ extern "C" QE_EXPORT std::int32_t QEDZ_PressWpsButton() {
   dz::CatchUpLink(sim, now);
   dz::CatchUpWpsRun(sim, now);
   return Result(dz::PressWpsButton(sim, now));
+}
+
+extern "C" QE_EXPORT std::int32_t QEDZ_GetWpsPreferences(std::int32_t* autoSelect,
+                                                         std::int32_t* associateIe,
+                                                         std::int32_t* probeRequestIe,
+                                                         std::int32_t* preferredPhy) {
+  if (!autoSelect || !associateIe || !probeRequestIe || !preferredPhy) return QEDZ_FAILED;
+  dz::Simulator& sim = dz::Simulator::Get();
+  auto lock = sim.Acquire();
+  const dz::WpsPreferences& kept = sim.wpsPreferences;
+  *autoSelect = kept.autoSelect;
+  *associateIe = kept.associateIe;
+  *probeRequestIe = kept.probeRequestIe;
+  *preferredPhy = kept.preferredPhy;
+  return QEDZ_OK;
 }

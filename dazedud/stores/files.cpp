@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "dazedud/stores/files_system.h"
 
@@ -38,12 +40,23 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 ReadOutcome ReadWholeFile(const std::string& path, std::size_t limit,
                           std::vector<std::uint8_t>& bytes, std::string& problem) {
   bytes.clear();
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return ReadOutcome::kMissing;
+  if (error) {
+    problem = "cannot look at it: " + error.message();
+    return ReadOutcome::kUnreadable;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    problem = "not a regular file";
+    return ReadOutcome::kNotAFile;
+  }
   errno = 0;
   File file(std::fopen(path.c_str(), "rb"));
   if (!file) {
     if (errno == ENOENT) return ReadOutcome::kMissing;
     problem = "cannot open it" + SystemError();
-    return ReadOutcome::kFailed;
+    return ReadOutcome::kUnreadable;
   }
   std::uint8_t chunk[16384];
   for (;;) {
@@ -51,7 +64,7 @@ ReadOutcome ReadWholeFile(const std::string& path, std::size_t limit,
     if (got > limit - bytes.size()) {
       problem = "larger than " + std::to_string(limit) + " bytes";
       bytes.clear();
-      return ReadOutcome::kFailed;
+      return ReadOutcome::kTooLarge;
     }
     bytes.insert(bytes.end(), chunk, chunk + got);
     if (got < sizeof chunk) break;
@@ -59,7 +72,7 @@ ReadOutcome ReadWholeFile(const std::string& path, std::size_t limit,
   if (std::ferror(file.get())) {
     problem = "cannot read it" + SystemError();
     bytes.clear();
-    return ReadOutcome::kFailed;
+    return ReadOutcome::kUnreadable;
   }
   return ReadOutcome::kRead;
 }
@@ -79,6 +92,20 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     return false;
   }
   return true;
+}
+
+std::string MoveAside(const std::string& path) {
+  // Enough for any folder a person looks after; past it the file stays.
+  constexpr int kMaxAside = 1000;
+  for (int number = 0; number < kMaxAside; ++number) {
+    std::string aside = path + ".damaged";
+    if (number > 0) aside.append(1, '.').append(std::to_string(number));
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(aside, error).type();
+    if (type != std::filesystem::file_type::not_found) continue;
+    return MoveFileOver(path, aside) ? aside : std::string();
+  }
+  return {};
 }
 
 bool MakeFolders(const std::string& path) {

@@ -36,10 +36,20 @@ bool SetFileRoot(const std::string& hostFolder);
 // `name` inside `folder`.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
-enum class ReadOutcome { kRead, kMissing, kFailed };
+enum class ReadOutcome {
+  kRead,
+  kMissing,
+  // It exists but cannot be read now (no permission, no file handles left,
+  // an I/O error): what it holds is not known.
+  kUnreadable,
+  // Something other than a regular file (a folder, a FIFO, a device) is
+  // there; it is not opened, so that nothing waits on it.
+  kNotAFile,
+  // Larger than the limit: not a file the caller wrote.
+  kTooLarge,
+};
 
-// Reads a whole file of at most `limit` bytes. kFailed (with `problem`) when
-// it exists but cannot be read or is larger.
+// Reads a whole file of at most `limit` bytes; `problem` says why not.
 ReadOutcome ReadWholeFile(const std::string& path, std::size_t limit,
                           std::vector<std::uint8_t>& bytes, std::string& problem);
 
@@ -51,6 +61,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 // Moves a file over another, replacing it.
 bool MoveFileOver(const std::string& from, const std::string& to);
+
+// Moves a file aside to the first free name of `path` + ".damaged",
+// ".damaged.1", ".damaged.2", ... so that an earlier file kept aside is never
+// replaced. The name it got, or empty when it could not be moved.
+std::string MoveAside(const std::string& path);
 
 // Creates a folder and the folders above it that are missing; true when it
 // exists afterwards.

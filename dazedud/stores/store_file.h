@@ -32,6 +32,7 @@ enum class StoreKind : std::uint16_t {
   kWps = 4,
   kSoftAp = 5,
   kProfileExport = 6,
+  kSso = 7,
 };
 
 inline constexpr std::size_t kStoreHeaderSize = 16;

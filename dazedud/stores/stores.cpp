@@ -9,7 +9,8 @@ namespace dz {
 namespace {
 
 constexpr StoreKind kStoreKinds[] = {StoreKind::kProfiles, StoreKind::kAdvanced,
-                                     StoreKind::kRegistry, StoreKind::kWps, StoreKind::kSoftAp};
+                                     StoreKind::kRegistry,  StoreKind::kWps,
+                                     StoreKind::kSoftAp,    StoreKind::kSso};
 
 const char* FileName(StoreKind kind) {
   switch (kind) {
@@ -18,67 +19,133 @@ const char* FileName(StoreKind kind) {
     case StoreKind::kRegistry: return "registry.store";
     case StoreKind::kWps: return "wps.store";
     case StoreKind::kSoftAp: return "soft_ap.store";
+    case StoreKind::kSso: return "sso.store";
     case StoreKind::kProfileExport: break;
   }
   return "";
 }
 
+void Remark(const std::string& text) { CallLog::Get().Remark(text); }
+
 }  // namespace
 
-void Stores::Open(const std::string& folder) {
+void Stores::Open(const std::string& folder, const SsoStore& startingSso) {
   folder_ = folder;
   profiles = {};
   advanced = {};
   registry = {};
   wps = {};
   softAp = {};
-  if (folder_.empty()) return;
-  for (const StoreKind kind : kStoreKinds) {
-    const std::string path = PathOf(kind);
-    std::vector<std::uint8_t> file;
-    std::string problem;
-    const ReadOutcome outcome = ReadWholeFile(path, kMaxStoreFileSize, file, problem);
-    if (outcome == ReadOutcome::kMissing) continue;
-    std::span<const std::uint8_t> payload;
-    bool read = outcome == ReadOutcome::kRead && UnwrapStore(file, kind, payload, problem);
-    if (read) {
-      switch (kind) {
-        case StoreKind::kProfiles: read = DecodeProfileStore(payload, profiles, problem); break;
-        case StoreKind::kAdvanced: read = DecodeAdvancedStore(payload, advanced, problem); break;
-        case StoreKind::kRegistry: read = DecodeRegistryStore(payload, registry, problem); break;
-        case StoreKind::kWps: read = DecodeWpsStore(payload, wps, problem); break;
-        case StoreKind::kSoftAp: read = DecodeSoftApStore(payload, softAp, problem); break;
-        case StoreKind::kProfileExport: break;
-      }
-    }
-    if (read) continue;
-    // Kept for whoever wants to look at it; the next write starts afresh.
-    const std::string aside = path + ".damaged";
-    const bool kept = MoveFileOver(path, aside);
-    CallLog::Get().Remark("store file " + path + " is damaged (" + problem +
-                          "); taken as empty" + (kept ? ", kept as " + aside : std::string()));
+  sso = startingSso;
+  held_.clear();
+  if (!folder_.empty()) {
+    for (const StoreKind kind : kStoreKinds) Read(kind);
   }
+  for (const StoreKind kind : kStoreKinds) Keep(kind);
+}
+
+void Stores::Read(StoreKind kind) {
+  const std::string path = PathOf(kind);
+  std::vector<std::uint8_t> file;
+  std::string problem;
+  const ReadOutcome outcome = ReadWholeFile(path, kMaxStoreFileSize, file, problem);
+  switch (outcome) {
+    case ReadOutcome::kMissing: return;
+    case ReadOutcome::kUnreadable:
+    case ReadOutcome::kNotAFile:
+      // What it holds is not known: it stays, and nothing is written over it.
+      held_[kind] = problem;
+      Remark("store file " + path + " cannot be read (" + problem +
+             "); left as it is, the store takes no changes until it can be read");
+      if (kind == StoreKind::kSso) sso = {};
+      return;
+    case ReadOutcome::kRead:
+    case ReadOutcome::kTooLarge: break;
+  }
+  std::span<const std::uint8_t> payload;
+  bool read = outcome == ReadOutcome::kRead && UnwrapStore(file, kind, payload, problem);
+  if (read) {
+    switch (kind) {
+      case StoreKind::kProfiles: read = DecodeProfileStore(payload, profiles, problem); break;
+      case StoreKind::kAdvanced: read = DecodeAdvancedStore(payload, advanced, problem); break;
+      case StoreKind::kRegistry: read = DecodeRegistryStore(payload, registry, problem); break;
+      case StoreKind::kWps: read = DecodeWpsStore(payload, wps, problem); break;
+      case StoreKind::kSoftAp: read = DecodeSoftApStore(payload, softAp, problem); break;
+      case StoreKind::kSso: read = DecodeSsoStore(payload, sso, problem); break;
+      case StoreKind::kProfileExport: break;
+    }
+  }
+  if (read) return;
+  if (kind == StoreKind::kSso) sso = {};
+  // Kept for whoever wants to look at it, beside any kept before.
+  const std::string aside = MoveAside(path);
+  if (aside.empty()) {
+    held_[kind] = "it is damaged and could not be moved aside";
+    Remark("store file " + path + " is damaged (" + problem +
+           "); it could not be moved aside, so it is left as it is and the store takes no "
+           "changes");
+    return;
+  }
+  Remark("store file " + path + " is damaged (" + problem + "); taken as empty, kept as " +
+         aside);
 }
 
 std::string Stores::PathOf(StoreKind kind) const { return JoinPath(folder_, FileName(kind)); }
 
-bool Stores::Save(StoreKind kind) {
-  if (folder_.empty()) return false;
-  std::vector<std::uint8_t> payload;
+std::vector<std::uint8_t> Stores::Encode(StoreKind kind) const {
   switch (kind) {
-    case StoreKind::kProfiles: payload = EncodeProfileStore(profiles); break;
-    case StoreKind::kAdvanced: payload = EncodeAdvancedStore(advanced); break;
-    case StoreKind::kRegistry: payload = EncodeRegistryStore(registry); break;
-    case StoreKind::kWps: payload = EncodeWpsStore(wps); break;
-    case StoreKind::kSoftAp: payload = EncodeSoftApStore(softAp); break;
-    case StoreKind::kProfileExport: return false;
+    case StoreKind::kProfiles: return EncodeProfileStore(profiles);
+    case StoreKind::kAdvanced: return EncodeAdvancedStore(advanced);
+    case StoreKind::kRegistry: return EncodeRegistryStore(registry);
+    case StoreKind::kWps: return EncodeWpsStore(wps);
+    case StoreKind::kSoftAp: return EncodeSoftApStore(softAp);
+    case StoreKind::kSso: return EncodeSsoStore(sso);
+    case StoreKind::kProfileExport: break;
+  }
+  return {};
+}
+
+void Stores::Keep(StoreKind kind) {
+  switch (kind) {
+    case StoreKind::kProfiles: saved_.profiles = profiles; break;
+    case StoreKind::kAdvanced: saved_.advanced = advanced; break;
+    case StoreKind::kRegistry: saved_.registry = registry; break;
+    case StoreKind::kWps: saved_.wps = wps; break;
+    case StoreKind::kSoftAp: saved_.softAp = softAp; break;
+    case StoreKind::kSso: saved_.sso = sso; break;
+    case StoreKind::kProfileExport: break;
+  }
+}
+
+void Stores::Undo(StoreKind kind) {
+  switch (kind) {
+    case StoreKind::kProfiles: profiles = saved_.profiles; break;
+    case StoreKind::kAdvanced: advanced = saved_.advanced; break;
+    case StoreKind::kRegistry: registry = saved_.registry; break;
+    case StoreKind::kWps: wps = saved_.wps; break;
+    case StoreKind::kSoftAp: softAp = saved_.softAp; break;
+    case StoreKind::kSso: sso = saved_.sso; break;
+    case StoreKind::kProfileExport: break;
+  }
+}
+
+bool Stores::Save(StoreKind kind) {
+  if (kind == StoreKind::kProfileExport) return false;
+  if (folder_.empty()) {
+    Keep(kind);
+    return true;
   }
   const std::string path = PathOf(kind);
   std::string problem = "cannot create the state folder";
-  if (MakeFolders(folder_) && WriteFileAtomically(path, WrapStore(kind, payload), problem)) {
+  if (const auto held = held_.find(kind); held != held_.end()) {
+    problem = "its file could not be read at the start (" + held->second + ")";
+  } else if (MakeFolders(folder_) && WriteFileAtomically(path, WrapStore(kind, Encode(kind)),
+                                                         problem)) {
+    Keep(kind);
     return true;
   }
-  CallLog::Get().Remark("store file " + path + " not written: " + problem);
+  Undo(kind);
+  Remark("store file " + path + " not written: " + problem + "; the change is undone");
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 #include "dazedud/world/channels.h"
@@ -122,6 +123,30 @@ KeyTable MachineKeys(MachineDescription& m) {
          }
          return ReadNumber(v, m.installerConfigTool, 0, 1);
        }},
+      {"sso",
+       [&m](const std::string& v) {
+         if (v != "none" && v != "off" && v != "on") return false;
+         m.sso.exists = v != "none";
+         m.sso.enabled = v == "on";
+         return true;
+       }},
+      {"sso_credentials",
+       [&m](const std::string& v) {
+         const char* const modes[] = {"logon", "profile", "prompt"};
+         for (std::uint32_t mode = 0; mode < std::size(modes); ++mode) {
+           if (v == modes[mode]) {
+             m.sso.credentialMode = mode;
+             return true;
+           }
+         }
+         return false;
+       }},
+      {"sso_persistent", [&m](const std::string& v) { return ReadBool(v, m.sso.persistent); }},
+      {"sso_profile",
+       [&m](const std::string& v) {
+         return ReadText(v, m.sso.profileName, kMaxSsoProfileNameLength + 1) &&
+                v.find('\0') == std::string::npos;
+       }},
   };
 }
 
@@ -203,6 +228,7 @@ KeyTable AdapterKeys(AdapterDescription& a, AdapterDefaults& given) {
       {"hw_radio_switch", [&a](const std::string& v) { return ReadBool(v, a.hardwareRadioOn); }},
       {"tx_power", [&a](const std::string& v) { return ReadNumber(v, a.txPower, 0, 100); }},
       {"power_save", [&a](const std::string& v) { return ReadBool(v, a.powerSave); }},
+      {"ieee80211h", [&a](const std::string& v) { return ReadBool(v, a.ieee80211h); }},
       {"op_mode", [&a](const std::string& v) { return ReadOpMode(v, a.opMode); }},
       {"stored_op_mode",
        [&a, &given](const std::string& v) {
@@ -219,7 +245,8 @@ KeyTable AdapterKeys(AdapterDescription& a, AdapterDefaults& given) {
 
 // Settles the defaults that depend on other keys and checks the adapter as
 // a whole; a problem names the section's line.
-bool FinishAdapter(AdapterDescription& a, const AdapterDefaults& given, int line, std::string& error) {
+bool FinishAdapter(AdapterDescription& a, const AdapterDefaults& given, int line,
+                   std::string& error) {
   const auto fail = [&](const std::string& problem) {
     error = LineError(line, problem);
     return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dazedud/stores/sso_store.h"
 #include "dazedud/world/network_description.h"
 
 namespace dz {
@@ -18,7 +19,8 @@ struct MachineDescription {
   bool wow64 = false;
   bool admin = true;
   bool moreThanOneUser = false;
-  // The operating system's own wireless service manages the adapter.
+  // The operating system's own wireless service manages the adapter when
+  // the simulation starts.
   bool zeroConfig = false;
   // The driver reports "not initialised" for this long after start,
   // insertion and resume.
@@ -30,6 +32,8 @@ struct MachineDescription {
   // QEWL_RunOnceInitConfigTool: 0 the system's service, 1 this utility,
   // -1 none.
   std::int32_t installerConfigTool = -1;
+  // The single sign-on settings while the state folder has none stored.
+  SsoStore sso;
 };
 
 struct AdapterDescription {
@@ -62,6 +66,8 @@ struct AdapterDescription {
   bool hardwareRadioOn = true;
   std::uint32_t txPower = 100;  // percent of the maximum
   bool powerSave = false;
+  // 802.11h spectrum management (QEWL_CheckIEEE80211H).
+  bool ieee80211h = false;
   // Operating mode of the driver and the one stored for it: 0 station,
   // 1 access point, 2 access point and client.
   std::int32_t opMode = 0;

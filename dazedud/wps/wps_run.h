@@ -57,6 +57,18 @@ struct WpsRunState {
   bool buttonPressed = false;
 };
 
+// What the WPS page sets for its runs: whether the adapter chooses the
+// access point itself, whether it adds the WPS element to its association
+// requests and to its probe requests, and the phy type it prefers (0-2).
+// Kept as given until the simulation restarts; the simulated runs do not
+// depend on them.
+struct WpsPreferences {
+  std::int32_t autoSelect = 0;
+  std::int32_t associateIe = 0;
+  std::int32_t probeRequestIe = 0;
+  std::int32_t preferredPhy = 0;
+};
+
 // Starts a run from a WPS configuration as QEWL_SetWPSMode passes it.
 // False when the adapter cannot run one (no adapter, radio off, driver not
 // ready) or the configuration names no method.
