@@ -31,17 +31,25 @@ void Remark(const std::string& text) { CallLog::Get().Remark(text); }
 
 void Stores::Open(const std::string& folder, const SsoStore& startingSso) {
   folder_ = folder;
-  profiles = {};
-  advanced = {};
-  registry = {};
-  wps = {};
-  softAp = {};
-  sso = startingSso;
+  startingSso_ = startingSso;
   held_.clear();
-  if (!folder_.empty()) {
-    for (const StoreKind kind : kStoreKinds) Read(kind);
+  for (const StoreKind kind : kStoreKinds) {
+    Reset(kind);
+    if (!folder_.empty()) Read(kind);
+    Keep(kind);
   }
-  for (const StoreKind kind : kStoreKinds) Keep(kind);
+}
+
+void Stores::Reset(StoreKind kind) {
+  switch (kind) {
+    case StoreKind::kProfiles: profiles = {}; break;
+    case StoreKind::kAdvanced: advanced = {}; break;
+    case StoreKind::kRegistry: registry = {}; break;
+    case StoreKind::kWps: wps = {}; break;
+    case StoreKind::kSoftAp: softAp = {}; break;
+    case StoreKind::kSso: sso = startingSso_; break;
+    case StoreKind::kProfileExport: break;
+  }
 }
 
 void Stores::Read(StoreKind kind) {
@@ -76,7 +84,6 @@ void Stores::Read(StoreKind kind) {
     }
   }
   if (read) return;
-  if (kind == StoreKind::kSso) sso = {};
   // Kept for whoever wants to look at it, beside any kept before.
   const std::string aside = MoveAside(path);
   if (aside.empty()) {
@@ -136,11 +143,20 @@ bool Stores::Save(StoreKind kind) {
     return true;
   }
   const std::string path = PathOf(kind);
+  if (held_.count(kind) != 0) {
+    // The change was made to a store whose file was not read: it is
+    // dropped, and the file is tried again. Once it reads, the store holds
+    // what it holds and takes changes from then on.
+    Remark("store file " + path + " not written: it could not be read (" + held_[kind] +
+           "); the change is undone and the file read again");
+    held_.erase(kind);
+    Reset(kind);
+    Read(kind);
+    Keep(kind);
+    return false;
+  }
   std::string problem = "cannot create the state folder";
-  if (const auto held = held_.find(kind); held != held_.end()) {
-    problem = "its file could not be read at the start (" + held->second + ")";
-  } else if (MakeFolders(folder_) && WriteFileAtomically(path, WrapStore(kind, Encode(kind)),
-                                                         problem)) {
+  if (MakeFolders(folder_) && WriteFileAtomically(path, WrapStore(kind, Encode(kind)), problem)) {
     Keep(kind);
     return true;
   }

@@ -20,8 +20,9 @@
 //     NAME.damaged, NAME.damaged.1, NAME.damaged.2, ... and taken as empty;
 //   - one that cannot be read now (no permission, no file handles left) or
 //     is not a regular file (a folder, a FIFO) is reported and left where it
-//     is; the store is held: it reads as empty and refuses every change
-//     until a later start reads the file;
+//     is; the store is held: it reads as empty and refuses every change.
+//     A refused change has the file read again, so that the store takes
+//     changes once its file can be read;
 //   - a change whose file could not be written is undone, so that the store
 //     in memory stays what its file holds.
 // Used under the simulator's lock.
@@ -81,6 +82,8 @@ class Stores {
     SsoStore sso;
   };
 
+  // Sets one store to what it is without a file, and reads its file.
+  void Reset(StoreKind kind);
   void Read(StoreKind kind);
   std::vector<std::uint8_t> Encode(StoreKind kind) const;
   // Copies one store between memory and `saved_`.
@@ -88,6 +91,7 @@ class Stores {
   void Undo(StoreKind kind);
 
   std::string folder_;
+  SsoStore startingSso_;
   Contents saved_;
   // Why a store is held (empty: it is not).
   std::map<StoreKind, std::string> held_;

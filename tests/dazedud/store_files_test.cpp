@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -249,42 +250,45 @@ TEST_F(DamagedStoreTest, EveryDamagedFileIsKeptBesideTheOnesBefore) {
             std::string::npos);
 }
 
-// Restarts the library while this process has no file handle to spare.
-void RestartWithoutFileHandles(AppMachine& machine) {
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-  // The lowest free handle: with the limit there, no file opens.
-  const int lowest = dup(0);
-  ASSERT_GE(lowest, 0);
-  close(lowest);
-  rlimit lowered = limit;
-  lowered.rlim_cur = static_cast<rlim_t>(lowest);
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-  machine.RestartLibrary();
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
+// Lowers this process's limit of open files to the handles open now, so
+// that no file opens until the limit is restored.
+class NoFileHandles {
+ public:
+  NoFileHandles() {
+    getrlimit(RLIMIT_NOFILE, &limit_);
+    const int lowest = dup(0);  // the lowest free handle
+    close(lowest);
+    rlimit lowered = limit_;
+    lowered.rlim_cur = static_cast<rlim_t>(lowest);
+    setrlimit(RLIMIT_NOFILE, &lowered);
+  }
+  ~NoFileHandles() { setrlimit(RLIMIT_NOFILE, &limit_); }
+
+ private:
+  rlimit limit_{};
+};
 
 // A file the library cannot read now may well be whole: it stays where it
 // is, over as many starts as it takes, and the store takes no change that
-// would replace it.
+// would replace it until the file can be read again.
 TEST_F(DamagedStoreTest, AStoreFileThatCannotBeReadIsLeftAsItIs) {
   struct Case {
     const char* what;
     const char* problem;
     std::int32_t wpsFlagRead;  // without handles no store can be read
-    void (*block)(AppMachine&, const std::filesystem::path&);
-    void (*unblock)(const std::filesystem::path&);
+    std::unique_ptr<NoFileHandles> (*block)(const std::filesystem::path& store);
+    void (*unblock)(const std::filesystem::path& store);
   };
   const Case cases[] = {
       {"no file handle left", "cannot open it: Too many open files", 0,
-       [](AppMachine& m, const std::filesystem::path&) { RestartWithoutFileHandles(m); },
+       [](const std::filesystem::path&) { return std::make_unique<NoFileHandles>(); },
        [](const std::filesystem::path&) {}},
       // A FIFO would block a reader that opened it; it is refused at once.
       {"a FIFO in its place", "not a regular file", 1,
-       [](AppMachine& m, const std::filesystem::path& store) {
+       [](const std::filesystem::path& store) {
          std::filesystem::rename(store, store.string() + ".whole");
-         ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
-         m.RestartLibrary();
+         EXPECT_EQ(mkfifo(store.c_str(), 0600), 0);
+         return std::unique_ptr<NoFileHandles>();
        },
        [](const std::filesystem::path& store) {
          std::filesystem::remove(store);
@@ -301,25 +305,33 @@ TEST_F(DamagedStoreTest, AStoreFileThatCannotBeReadIsLeftAsItIs) {
     ASSERT_EQ(QEWL_WriteWPSFlag(1), QEWL_ERROR_SUCCESS);
     const std::filesystem::path store = machine.StateFolder() / "profiles.store";
     const Bytes whole = ReadHostFile(store);
+    const WLANPROFILE cafe = Profile("Cafe", 3);
 
     for (int start = 0; start < 2; ++start) {
       machine.ClearCallLog();
-      c.block(machine, store);
-      EXPECT_EQ(qe::test::StoredNames(), std::vector<std::string>{});
-      EXPECT_EQ(QEWL_ReadWPSFlag(nullptr), c.wpsFlagRead);
+      {
+        const auto blocked = c.block(store);
+        machine.RestartLibrary();
+        EXPECT_EQ(qe::test::StoredNames(), std::vector<std::string>{});
+        EXPECT_EQ(QEWL_ReadWPSFlag(nullptr), c.wpsFlagRead);
+        EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), 0);
+        EXPECT_EQ(qe::test::StoredNames(), std::vector<std::string>{});
+      }
       const std::string log = machine.CallLog();
       EXPECT_NE(log.find("store file " + store.string() + " cannot be read (" + c.problem),
                 std::string::npos)
           << log;
-      const WLANPROFILE cafe = Profile("Cafe", 3);
-      EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), 0);
-      EXPECT_EQ(qe::test::StoredNames(), std::vector<std::string>{});
       c.unblock(store);
       EXPECT_EQ(ReadHostFile(store), whole);
       EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged"));
     }
-    machine.RestartLibrary();
+    // Readable again: the refused change has the store read, and the next
+    // change is made.
+    EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), 0);
     EXPECT_EQ(qe::test::StoredNames(), (std::vector<std::string>{"Home", "Work"}));
+    EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), QEWL_ERROR_SUCCESS);
+    machine.RestartLibrary();
+    EXPECT_EQ(qe::test::StoredNames(), (std::vector<std::string>{"Home", "Work", "Cafe"}));
     EXPECT_EQ(qe::test::ActiveName(), "Home");
     EXPECT_EQ(QEWL_ReadWPSFlag(nullptr), 1);
   }
