@@ -7,12 +7,12 @@
 //   "NetworkType"                        is how the program hands the adapter
 //                                        to the operating system's own
 //                                        wireless service (simulator.h)
-#include <cstring>
 #include <string>
 
 #include "dazedud/core/exports.h"
 #include "dazedud/core/simulator.h"
 #include "dazedud/stores/names.h"
+#include "driver/records/byte_reader.h"
 
 using dz::Simulator;
 
@@ -44,8 +44,11 @@ std::int32_t QEWL_WriteRegValue(const char* pName, std::uint32_t nType, const vo
   auto lock = sim.Acquire();
   dz::Stores& stores = sim.stores;
   if (dz::SameName(name, dz::kCcxValueName)) {
-    if (nType != dz::kRegistryNumber || nLength != 4) return 0;
-    std::memcpy(&stores.advanced.config.CCX2Control.word, data, 4);
+    std::uint32_t word = 0;
+    if (nType != dz::kRegistryNumber || nLength != 4 || !ByteReader({data, nLength}).U32(word)) {
+      return 0;
+    }
+    stores.advanced.config.CCX2Control.word = word;
     return Saved(sim, dz::StoreKind::kAdvanced);
   }
   if (dz::SameName(name, dz::kActiveProfileValueName)) {
