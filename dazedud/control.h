@@ -69,7 +69,7 @@ int32_t QEDZ_SetNetworkRssi(const char* bssid, int32_t rssi);
 int32_t QEDZ_SetHardwareRadio(int32_t on);
 
 /* The stores: profiles, advanced settings and the CCX word, WPS state,
- * soft-AP configuration and registry values. They live in a state folder,
+ * soft-AP configuration, single sign-on settings and registry values. They live in a state folder,
  * the scenario's [machine] state_folder or by default "DaZEDUD State"
  * beside the library file, and are read again whenever the simulation
  * starts anew (a scenario load, QEDZ_Restart). */
