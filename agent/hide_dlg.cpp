@@ -55,13 +55,16 @@ CHideDlg::~CHideDlg() {
   if (g_pCurrentProfile == m_currentProfile.get()) g_pCurrentProfile = nullptr;
   if (g_pWpsCredential == m_wpsCredential.get()) g_pWpsCredential = nullptr;
   g_bShowUIWaiterExit = true;
-  if (g_pHideDlg == this) g_pHideDlg = nullptr;
+  if (g_pHideDlg == this) {
+    g_pHideDlg = nullptr;
+    SetMessageDialogHost(nullptr, nullptr);
+  }
 }
 
 bool CHideDlg::OnInitDialog() {
   DebugPrint("[QeUI] --> CHideDlg::OnInitDialog()\n");
   plat::Dialog::OnInitDialog();
-  StartShowUIWaiter();
+  StartShowUIWaiter(ID_TRAY_LAUNCH);
   plat::SetWindowText(GetHwnd(), kAgentWindowTitle);
   std::memset(g_chPacFilePath, 0, sizeof g_chPacFilePath);
   std::memset(g_chPacAuthorityId, 0, sizeof g_chPacAuthorityId);
@@ -77,6 +80,7 @@ bool CHideDlg::OnInitDialog() {
   QEWL_Initial("Qentra", GetHwnd());
   g_Language.Load();
   g_pHideDlg = this;
+  SetMessageDialogHost(&m_dlgMessage, GetHwnd());
   g_LibraryEvents.SetTarget(GetHwnd());
 
   if (plat::GetDesktopRect().bottom < kSmallDesktopHeight) {

@@ -19,7 +19,7 @@
 #include "driver/records/status.h"
 #include "platform/dialog.h"
 #include "platform/types.h"
-#include "ui/window/message_box_dlg.h"
+#include "app/message_box_dlg.h"
 
 struct LibraryEvent;
 

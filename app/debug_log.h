@@ -6,10 +6,18 @@
 // printed with "%.*s" and a length from BoundedText, never with a bare "%s".
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 constexpr std::size_t kDebugLineSize = 512;
+
+// The log's switch, the settings key DebugMode: lines reach the debugger
+// output while it is non-zero. Every thread that logs reads it; the agent
+// reads the key again every 8 seconds. The shared state of the driver
+// binding names it DAZEDUD.nDebugMode.
+extern std::atomic<std::int32_t> g_nDebugMode;
 
 // Returns the number of characters formatted (at most 511).
 int DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -7,6 +7,7 @@
 #include "agent/hide_dlg.h"
 #include "agent/post_auth_check.h"
 #include "agent/status_lines.h"
+#include "app/debug_log.h"
 #include "app/language_table.h"
 #include "app/single_instance.h"
 #include "driver/shared_state.h"
@@ -23,6 +24,7 @@ void Renew(T& object) {
 }  // namespace
 
 void FreshProcessGlobals() {
+  g_nDebugMode = 0;
   Renew(DAZEDUD);
   Renew(g_Language);
   g_pHideDlg = nullptr;

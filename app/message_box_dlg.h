@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/types.h"
 
 class CMessageBoxDlg : public plat::Dialog {
  public:
@@ -21,6 +22,11 @@ class CMessageBoxDlg : public plat::Dialog {
   bool OnInitDialog() override;
 };
 
-// Shows `text` in the message dialog, modally. Returns 1 when OK was
-// pressed and 2 when the dialog was closed any other way.
+// The dialog that ShowMessageDialog uses and the window that owns it: the
+// agent's own, while the agent runs. Null for both when nobody hosts it.
+void SetMessageDialogHost(CMessageBoxDlg* dialog, plat::Hwnd owner);
+
+// Shows `text` in the message dialog, modally: in the host's dialog unless
+// that one is showing already, else in a dialog of its own. Returns 1 when
+// OK was pressed and 2 when the dialog was closed any other way.
 int ShowMessageDialog(const char* text);
