@@ -5,6 +5,7 @@
 
 #include "agent/agent_messages.h"
 #include "app/debug_log.h"
+#include "app/renew.h"
 #include "platform/kernel_objects.h"
 #include "platform/window.h"
 
@@ -136,3 +137,5 @@ void qsCallBackFunc(std::uint32_t nCode, void* pData, char* pReply) {
   }
   DebugPrint("[QeUI] <-- qsCallBackFunc\n");
 }
+
+void ResetLibraryEvents() { Renew(g_LibraryEvents); }

@@ -21,8 +21,6 @@
 #include "platform/process.h"
 #include "platform/thread.h"
 
-CHideDlg* g_pHideDlg = nullptr;
-
 namespace {
 
 // A 9 by 8 unit pop-up that is never shown.

@@ -208,6 +208,3 @@ class CHideDlg : public plat::Dialog {
   // InitCard is running (the configuration-tool switch may ask for it).
   bool m_bInitCardRunning = false;
 };
-
-// The agent, once its start-up has bound the driver library.
-extern CHideDlg* g_pHideDlg;

@@ -26,3 +26,5 @@ std::string_view BoundedText(const char* text, std::size_t capacity) {
   const void* end = std::memchr(text, '\0', capacity);
   return {text, end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : capacity};
 }
+
+void ResetDebugLog() { g_nDebugMode = 0; }

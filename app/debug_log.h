@@ -36,3 +36,6 @@ inline int PrintLength(std::string_view text) {
   return text.size() < kDebugLineSize ? static_cast<int>(text.size())
                                       : static_cast<int>(kDebugLineSize);
 }
+
+// Back to the start of a process: the log is silent.
+void ResetDebugLog();

@@ -43,3 +43,5 @@ int ShowMessageDialog(const char* text) {
   dialog.m_strMessage = text ? text : "";
   return dialog.DoModal(g_hHostOwner) == IDOK ? IDOK : IDCANCEL;
 }
+
+void ResetMessageDialogHost() { SetMessageDialogHost(nullptr, nullptr); }

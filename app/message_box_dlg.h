@@ -30,3 +30,6 @@ void SetMessageDialogHost(CMessageBoxDlg* dialog, plat::Hwnd owner);
 // that one is showing already, else in a dialog of its own. Returns 1 when
 // OK was pressed and 2 when the dialog was closed any other way.
 int ShowMessageDialog(const char* text);
+
+// Back to the start of a process: no host.
+void ResetMessageDialogHost();

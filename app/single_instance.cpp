@@ -56,3 +56,8 @@ void SignalRunningInstance() {
     plat::CloseKernelHandle(event);
   }
 }
+
+void ResetSingleInstance() {
+  hShowUIEvent = nullptr;
+  g_bShowUIWaiterExit = false;
+}

@@ -25,3 +25,6 @@ void StartShowUIWaiter(int launchCommand);
 
 // In a second start: signals the running instance, if its event exists.
 void SignalRunningInstance();
+
+// Back to the start of a process: no event, the waiter not told to end.
+void ResetSingleInstance();

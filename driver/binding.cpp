@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/renew.h"
 #include "app/settings.h"
 #include "driver/api.h"
 #include "driver/shared_state.h"
@@ -52,3 +53,5 @@ void UnbindDriverApi() {
   DAZEDUD.module = nullptr;
   DAZEDUD.bssCache.reset();
 }
+
+void ResetSharedState() { Renew(DAZEDUD); }

@@ -31,3 +31,6 @@ struct DazedudState : SettingsFileValues {
 };
 
 extern DazedudState DAZEDUD;
+
+// Back to the start of a process: nothing bound, no settings read.
+void ResetSharedState();

@@ -23,7 +23,7 @@ class SettingsTest : public ::testing::Test {
     softApAllowed = true;
     softApAsked = 0;
   }
-  void TearDown() override { g_nDebugMode = 0; }
+  void TearDown() override { ResetDebugLog(); }
 
   void Load(const std::string& ini) {
     machine.WriteFile("C:\\Program Files\\Qentra\\QeUI.ini", ini);
