@@ -118,7 +118,7 @@ std::shared_ptr<LibraryEvent> LibraryEventInbox::Take() {
 }
 
 void qsCallBackFunc(std::uint32_t nCode, void* pData, char* pReply) {
-  DebugPrint("[QeUI] --> qsCallBackFunc\n");
+  const DebugLogScope scope("qsCallBackFunc");
   const EventShape* shape = ShapeOf(nCode & 0xFFu);
   if (shape) {
     DebugPrint("[QeUI] >>%s<<\n", shape->name);
@@ -135,7 +135,6 @@ void qsCallBackFunc(std::uint32_t nCode, void* pData, char* pReply) {
     }
     if (awaitsAnswer) FillReply(pReply, shape->replyBytes, event->Reply());
   }
-  DebugPrint("[QeUI] <-- qsCallBackFunc\n");
 }
 
 void ResetLibraryEvents() { Renew(g_LibraryEvents); }

@@ -60,7 +60,7 @@ CHideDlg::~CHideDlg() {
 }
 
 bool CHideDlg::OnInitDialog() {
-  DebugPrint("[QeUI] --> CHideDlg::OnInitDialog()\n");
+  const DebugLogScope scope("CHideDlg::OnInitDialog()");
   plat::Dialog::OnInitDialog();
   StartShowUIWaiter(ID_TRAY_LAUNCH);
   plat::SetWindowText(GetHwnd(), kAgentWindowTitle);
@@ -115,7 +115,6 @@ bool CHideDlg::OnInitDialog() {
   if (os >= 7) StartSessionMonitor();
   DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_CHECKINI_DEBUGMODE, 8sec\n");
   ArmTimer(TIMER_HIDE_DLG_CHECKINI_DEBUGMODE, 8000);
-  DebugPrint("[QeUI] <-- CHideDlg::OnInitDialog()\n");
   return true;
 }
 
@@ -236,7 +235,7 @@ void CHideDlg::ForwardToPage(plat::Hwnd page, std::uint32_t msg, plat::WParam wP
 void CHideDlg::OnPaint() { plat::ShowWindow(GetHwnd(), SW_HIDE); }
 
 void CHideDlg::OnDestroy() {
-  DebugPrint("[QeUI] --> CHideDlg::OnDestroy\n");
+  const DebugLogScope scope("CHideDlg::OnDestroy");
   g_LibraryEvents.SetTarget(nullptr);
   CloseHelpWindows(true);
   KillAllTimer();
@@ -262,5 +261,4 @@ void CHideDlg::OnDestroy() {
   }
   if (os >= 7 && os < 10) RegisterSessionNotification(false);
   UnbindDriverApi();
-  DebugPrint("[QeUI] <-- CHideDlg::OnDestroy\n");
 }

@@ -218,7 +218,7 @@ void CHideDlg::OnDriverPrivateMessage() {
 }
 
 void CHideDlg::OnNdisStatusMediaConnectMessage() {
-  DebugPrint("[QeUI] --> CHideDlg::OnNdisStatusMediaConnectMessage\n");
+  const DebugLogScope scope("CHideDlg::OnNdisStatusMediaConnectMessage");
   const WLANPROFILE& profile = *m_pActionProfile;
   if (profile.enumEncryStatus == kEncryWep && profile.b8021X == 0 && DAZEDUD.QEWL_SetWEPKey) {
     QEWL_SetWEPKey(&profile);
@@ -236,5 +236,4 @@ void CHideDlg::OnNdisStatusMediaConnectMessage() {
       m_pQeUI->WpsMediaConnected(table.count > 0);
     }
   }
-  DebugPrint("[QeUI] <-- CHideDlg::OnNdisStatusMediaConnectMessage\n");
 }

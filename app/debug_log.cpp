@@ -19,6 +19,12 @@ int DebugPrint(const char* format, ...) {
   return length < static_cast<int>(sizeof line) ? length : static_cast<int>(sizeof line) - 1;
 }
 
+DebugLogScope::DebugLogScope(const char* name) : name_(name) {
+  DebugPrint("[QeUI] --> %s\n", name_);
+}
+
+DebugLogScope::~DebugLogScope() { DebugPrint("[QeUI] <-- %s\n", name_); }
+
 bool DebugLogOn() { return g_nDebugMode.load(std::memory_order_relaxed) != 0; }
 
 std::string_view BoundedText(const char* text, std::size_t capacity) {

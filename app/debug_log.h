@@ -27,6 +27,20 @@ int DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // nothing.
 bool DebugLogOn();
 
+// A handler's pair of lines: "[QeUI] --> name" when it is made and
+// "[QeUI] <-- name" when it goes out of scope, on whichever path the handler
+// leaves. Made first in the handler, its exit line comes last.
+class DebugLogScope {
+ public:
+  explicit DebugLogScope(const char* name);
+  ~DebugLogScope();
+  DebugLogScope(const DebugLogScope&) = delete;
+  DebugLogScope& operator=(const DebugLogScope&) = delete;
+
+ private:
+  const char* name_;
+};
+
 // The text in a buffer of `capacity` bytes: up to its terminator, or the
 // whole buffer when it has none.
 std::string_view BoundedText(const char* text, std::size_t capacity);
