@@ -371,9 +371,9 @@ void CHideDlg::OnActionInsertExec(int sender) {
     QEWL_WriteRegValue("CurProfile", REG_SZ, "", 0);
     if (HasConfigWindow() && m_pQeUI->HasProfilePage()) m_pQeUI->MarkSiteSurveyConnection();
   }
+  DebugPrint("[QeUI] call InsertAction()\n");
   ACTION_DATA action;
   if (!HasConfigWindow() || !m_pQeUI->TakePendingAction(sender, action)) return;
-  DebugPrint("[QeUI] call InsertAction()\n");
   if (InsertAction(std::move(action))) ActionExec();
 }
 

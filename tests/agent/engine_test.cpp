@@ -136,6 +136,34 @@ TEST_F(EngineTest, AConnectionFromTheSiteSurveyForgetsTheActiveProfile) {
   EXPECT_FALSE(machine.HasDebugLine("[QeUI] Receive ACTION_INSERT_EXEC message\n"));
 }
 
+TEST_F(EngineTest, EachOfTheThreeSendersIsNamedBeforeItsActionIsInserted) {
+  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  struct Case {
+    int sender;
+    const char* name;
+    bool pending;  // the page has an action to queue
+  };
+  const Case cases[] = {
+      {SEND_BY_SITESURVEY_DLG, "SEND_BY_SITESURVEY_DLG", true},
+      {SEND_BY_PROFILE_DLG, "SEND_BY_PROFILE_DLG", true},
+      {SEND_BY_ADVANCE_DLG, "SEND_BY_ADVANCE_DLG", true},
+      {SEND_BY_SITESURVEY_DLG, "SEND_BY_SITESURVEY_DLG", false},
+      {SEND_BY_PROFILE_DLG, "SEND_BY_PROFILE_DLG", false},
+      {SEND_BY_ADVANCE_DLG, "SEND_BY_ADVANCE_DLG", false},
+  };
+  for (const Case& c : cases) {
+    machine.ClearDebugLines();
+    if (c.pending) ACTION_DATA::Make(actionTypeBssidListScan, nullptr, state.pending[c.sender]);
+    machine.Post(machine.Agent(), ACTION_INSERT_EXEC, static_cast<plat::WParam>(c.sender), 0);
+    EXPECT_TRUE(LinesInOrder(machine.DebugLines(),
+                             {"[QeUI] Receive ACTION_INSERT_EXEC message\n",
+                              std::string("[QeUI] wParam: ") + c.name + "\n",
+                              "[QeUI] call InsertAction()\n"}))
+        << c.name << (c.pending ? " with an action" : " without an action");
+    EXPECT_EQ(machine.HasDebugLine("[QeUI] --> CHideDlg::InsertAction\n"), c.pending) << c.name;
+  }
+}
+
 TEST_F(EngineTest, WithTheRadioOffAProfileIsDroppedSilently) {
   FakeConfigWindow::State& state = StartWithWindow(Scenario(9, "radio = off\n"));
   ConnectFromProfilePage(state, qe::test::OpenProfile("Guest", "Guest WiFi"));
