@@ -174,21 +174,23 @@ void CHideDlg::ChangePassword(LibraryEvent& event) {
     return;
   }
   plat::PostMessage(m_pQeUI->GetHwnd(), MSG_SHOW_PEAPSETTING, 8, 0);
-  std::string password;
-  if (m_pQeUI->HasCredentialPrompt()) {
-    ConfigWindow* window = m_pQeUI.get();
-    if (window->RunCredentialPrompt() == 2) {
-      // A cancelled prompt means "no new password", never the old one.
-      event.Answer({});
-      return;
-    }
-    G_bAllowAutoConnect = true;
-    SetText(m_pActionProfile->chID, window->PromptIdentity());
-    password = window->PromptPassword();
+  // Without a prompt nobody gives a new password: the library hears what a
+  // cancelled prompt tells it, and the stored password stays.
+  if (!m_pQeUI->HasCredentialPrompt()) {
+    event.Answer({});
+    return;
   }
+  ConfigWindow* window = m_pQeUI.get();
+  if (window->RunCredentialPrompt() == 2) {
+    // A cancelled prompt means "no new password", never the old one.
+    event.Answer({});
+    return;
+  }
+  G_bAllowAutoConnect = true;
+  SetText(m_pActionProfile->chID, window->PromptIdentity());
   char identity[128] = {};
   char newPassword[128] = {};
-  SetText(newPassword, password);
+  SetText(newPassword, window->PromptPassword());
   QEWL_WriteIDnPasswd(identity, newPassword);
   std::memcpy(m_pActionProfile->chPassword, newPassword, sizeof newPassword);
   event.Answer(std::string(BoundedText(newPassword, sizeof newPassword)));

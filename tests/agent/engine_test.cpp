@@ -329,6 +329,21 @@ TEST_F(EngineTest, AnExpiredPasswordIsChangedThroughThePrompt) {
   EXPECT_NE(cancelled.LinkStatus().status, 3u);
 }
 
+TEST_F(EngineTest, WithoutACredentialPromptNoNewPasswordIsGivenAndTheStoredOneStays) {
+  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  state.credentialPrompt = false;
+  ConnectFromProfilePage(
+      state, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "visitor", "expired-1"));
+  machine.AdvanceBy(20000);
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_CHANGE_PASSWORD_REQUEST<<\n"));
+  EXPECT_EQ(machine.CountCalls("QEWL_WriteIDnPasswd"), 0u);
+  EXPECT_EQ(std::string(g_pHideDlg->m_pActionProfile->chPassword), "expired-1");
+  // As after a cancel: the server hears no new password and refuses.
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_AU_STATUS_CLIENT_IDENTITY_REJECTED<<\n"));
+  EXPECT_FALSE(G_bAllowAutoConnect);
+  EXPECT_NE(machine.LinkStatus().status, 3u);
+}
+
 TEST_F(EngineTest, AfterAnAuthenticationTheAddressIpxAndTheDomainAreChecked) {
   machine.Registry().SetString(plat::RegistryRoot::LocalMachine,
                                "Software\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon\\Qentra",
