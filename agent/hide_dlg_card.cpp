@@ -102,8 +102,9 @@ int CHideDlg::DetectAdapter() {
 
 void CHideDlg::InitCard(bool bShowUI) {
   const DebugLogScope scope("CHideDlg::InitCard");
-  // The switch of the configuration tool initialises the card itself: that
-  // inner run is the one that counts.
+  // The switch of the configuration tool asks for a card initialisation of
+  // its own while this one runs: that inner call returns at once, and this
+  // run is the one that counts.
   if (m_bInitCardRunning) return;
   m_bInitCardRunning = true;
   CheckConfigToolForXP();
