@@ -485,6 +485,28 @@ TEST_F(EngineTest, TimerPeriodsFromTheSettingsFileStayInRange) {
   EXPECT_TRUE(
       machine.HasDebugLine("[QeUI] call SetTimer(), TIMER_HIDE_DLG_RETRY_CON, 2147483647ms\n"));
   EXPECT_EQ(DAZEDUD.WPSRotatePeriod, 0);
+
+  // A rotation period that is not positive rotates the WPS credentials
+  // every 60 seconds.
+  for (const char* period : {"0", "-5"}) {
+    AppMachine wps;
+    wps.WriteSettings(std::string("[Settings]\nDebugMode=1\nWPSRotatePeriod=") + period + "\n");
+    wps.LoadScenario(Scenario(9));
+    WPS_CREDENTIAL_TABLE table{};
+    table.count = 1;
+    table.credentials[0].ssidLength = 7;
+    std::memcpy(table.credentials[0].ssid, "Nowhere", 7);
+    table.credentials[0].authType = 0x0001;
+    table.credentials[0].encrType = 0x0001;
+    ASSERT_EQ(wps.Entry<int32_t (*)(WPS_CONFIG, const WPS_CREDENTIAL_TABLE*)>(
+                  "QEWL_WriteWPSProfile")(WPS_CONFIG{}, &table),
+              QEWL_ERROR_SUCCESS);
+    ASSERT_EQ(wps.Entry<int32_t (*)(int32_t)>("QEWL_WriteWPSFlag")(1), QEWL_ERROR_SUCCESS);
+    wps.Start("-S");
+    wps.RunStartUp();
+    EXPECT_TRUE(wps.HasDebugLine("[QeUI] call SetTimer(), TIMER_HIDE_DLG_WPS_ROTATE, 60000ms\n"))
+        << "WPSRotatePeriod=" << period;
+  }
 }
 
 }  // namespace
