@@ -101,6 +101,44 @@ TEST_F(SettingsTest, NumbersAndFlags) {
   EXPECT_EQ(values.SupportWAPI, 0);
 }
 
+TEST_F(SettingsTest, AFlagIsOnOnlyWhenItReadsExactlyOne) {
+  struct Flag {
+    const char* section;
+    const char* key;
+    std::int32_t SettingsFileValues::*value;
+  };
+  const Flag flags[] = {
+      {"CountryRegion", "ShowCountryRegion", &SettingsFileValues::ShowCountryRegion},
+      {"AuthEncry", "ShowPassword", &SettingsFileValues::ShowPassword},
+      {"Advance", "EAPFastEnhancement", &SettingsFileValues::EAPFastEnhancement},
+      {"Advance", "OpenFile", &SettingsFileValues::OpenFile},
+      {"Advance", "TxRate", &SettingsFileValues::TxRate},
+      {"Advance", "BgProtection", &SettingsFileValues::BgProtection},
+      {"Advance", "HT Setting", &SettingsFileValues::HTSetting},
+      {"Advance", "SupportPhyModeinWps", &SettingsFileValues::SupportPhyModeinWps},
+      {"Advance", "ActiveProfileIcon", &SettingsFileValues::ActiveProfileIcon},
+      {"UI Button", "CCXForWin7", &SettingsFileValues::CCXForWin7},
+      {"Statistics", "RTSSuccessCount", &SettingsFileValues::RTSSuccessCount},
+      {"Statistics", "RTSFailureCount", &SettingsFileValues::RTSFailureCount},
+      {"Settings", "ProhibitWEPonHT", &SettingsFileValues::ProhibitWEPonHT},
+      {"Settings", "ProhibitTKIPonHT", &SettingsFileValues::ProhibitTKIPonHT},
+      {"Advance", "Select11nDialog", &SettingsFileValues::Select11nDialog},
+      {"Advance", "RenewIPStatus", &SettingsFileValues::RenewIPStatus},
+  };
+  struct Text {
+    const char* text;
+    std::int32_t on;
+  };
+  const Text texts[] = {{"1", 1}, {" 1 ", 1}, {"2", 0}, {"01", 0}, {"-1", 0},
+                        {"1x", 0}, {"yes", 0}, {"0", 0}, {"", 0}};
+  for (const Flag& flag : flags) {
+    for (const Text& text : texts) {
+      Load(std::string("[") + flag.section + "]\n" + flag.key + "=" + text.text + "\n");
+      EXPECT_EQ(values.*flag.value, text.on) << flag.key << "=\"" << text.text << "\"";
+    }
+  }
+}
+
 TEST_F(SettingsTest, LongTextsAreCutToSixtyThreeCharacters) {
   const std::string name(100, 'n');
   Load("[Custom]\nSoftAP_UIName=" + name + "\n");
