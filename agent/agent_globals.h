@@ -5,6 +5,11 @@
 #include "driver/records/profile.h"
 #include "driver/records/wps.h"
 
+class CHideDlg;
+
+// The agent, once its start-up has bound the driver library.
+extern CHideDlg* g_pHideDlg;
+
 // The desktop is lower than 660 pixels: the configuration window has no
 // caption, its buttons no pictures, its fonts are smaller.
 extern bool G_bHideTabIcon;
@@ -42,3 +47,6 @@ extern int g_nPromptCounter;
 extern bool G_bWpsRotate;
 extern int G_nWpsRotateIndex;
 extern int G_nWpsProfileIndex;
+
+// Back to the start of a process: every value above as it is defined.
+void ResetAgentGlobals();

@@ -5,6 +5,7 @@
 
 #include "agent/agent_messages.h"
 #include "app/debug_log.h"
+#include "app/renew.h"
 #include "platform/kernel_objects.h"
 #include "platform/window.h"
 
@@ -117,7 +118,7 @@ std::shared_ptr<LibraryEvent> LibraryEventInbox::Take() {
 }
 
 void qsCallBackFunc(std::uint32_t nCode, void* pData, char* pReply) {
-  DebugPrint("[QeUI] --> qsCallBackFunc\n");
+  const DebugLogScope scope("qsCallBackFunc");
   const EventShape* shape = ShapeOf(nCode & 0xFFu);
   if (shape) {
     DebugPrint("[QeUI] >>%s<<\n", shape->name);
@@ -134,5 +135,6 @@ void qsCallBackFunc(std::uint32_t nCode, void* pData, char* pReply) {
     }
     if (awaitsAnswer) FillReply(pReply, shape->replyBytes, event->Reply());
   }
-  DebugPrint("[QeUI] <-- qsCallBackFunc\n");
 }
+
+void ResetLibraryEvents() { Renew(g_LibraryEvents); }

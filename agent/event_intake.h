@@ -78,6 +78,9 @@ class LibraryEventInbox {
 
 extern LibraryEventInbox g_LibraryEvents;
 
+// Back to the start of a process: no agent takes events, none wait.
+void ResetLibraryEvents();
+
 // The name the log gives an event code, or null for a code that is not
 // handled.
 const char* LibraryEventName(std::uint32_t code);

@@ -21,8 +21,6 @@
 #include "platform/process.h"
 #include "platform/thread.h"
 
-CHideDlg* g_pHideDlg = nullptr;
-
 namespace {
 
 // A 9 by 8 unit pop-up that is never shown.
@@ -55,13 +53,16 @@ CHideDlg::~CHideDlg() {
   if (g_pCurrentProfile == m_currentProfile.get()) g_pCurrentProfile = nullptr;
   if (g_pWpsCredential == m_wpsCredential.get()) g_pWpsCredential = nullptr;
   g_bShowUIWaiterExit = true;
-  if (g_pHideDlg == this) g_pHideDlg = nullptr;
+  if (g_pHideDlg == this) {
+    g_pHideDlg = nullptr;
+    SetMessageDialogHost(nullptr, nullptr);
+  }
 }
 
 bool CHideDlg::OnInitDialog() {
-  DebugPrint("[QeUI] --> CHideDlg::OnInitDialog()\n");
+  const DebugLogScope scope("CHideDlg::OnInitDialog()");
   plat::Dialog::OnInitDialog();
-  StartShowUIWaiter();
+  StartShowUIWaiter(ID_TRAY_LAUNCH);
   plat::SetWindowText(GetHwnd(), kAgentWindowTitle);
   std::memset(g_chPacFilePath, 0, sizeof g_chPacFilePath);
   std::memset(g_chPacAuthorityId, 0, sizeof g_chPacAuthorityId);
@@ -77,6 +78,7 @@ bool CHideDlg::OnInitDialog() {
   QEWL_Initial("Qentra", GetHwnd());
   g_Language.Load();
   g_pHideDlg = this;
+  SetMessageDialogHost(&m_dlgMessage, GetHwnd());
   g_LibraryEvents.SetTarget(GetHwnd());
 
   if (plat::GetDesktopRect().bottom < kSmallDesktopHeight) {
@@ -113,7 +115,6 @@ bool CHideDlg::OnInitDialog() {
   if (os >= 7) StartSessionMonitor();
   DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_CHECKINI_DEBUGMODE, 8sec\n");
   ArmTimer(TIMER_HIDE_DLG_CHECKINI_DEBUGMODE, 8000);
-  DebugPrint("[QeUI] <-- CHideDlg::OnInitDialog()\n");
   return true;
 }
 
@@ -237,7 +238,7 @@ bool CHideDlg::OnPaint() {
 }
 
 void CHideDlg::OnDestroy() {
-  DebugPrint("[QeUI] --> CHideDlg::OnDestroy\n");
+  const DebugLogScope scope("CHideDlg::OnDestroy");
   g_LibraryEvents.SetTarget(nullptr);
   CloseHelpWindows(true);
   KillAllTimer();
@@ -263,5 +264,4 @@ void CHideDlg::OnDestroy() {
   }
   if (os >= 7 && os < 10) RegisterSessionNotification(false);
   UnbindDriverApi();
-  DebugPrint("[QeUI] <-- CHideDlg::OnDestroy\n");
 }

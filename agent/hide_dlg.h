@@ -19,7 +19,7 @@
 #include "driver/records/status.h"
 #include "platform/dialog.h"
 #include "platform/types.h"
-#include "ui/window/message_box_dlg.h"
+#include "app/message_box_dlg.h"
 
 struct LibraryEvent;
 
@@ -208,6 +208,3 @@ class CHideDlg : public plat::Dialog {
   // InitCard is running (the configuration-tool switch may ask for it).
   bool m_bInitCardRunning = false;
 };
-
-// The agent, once its start-up has bound the driver library.
-extern CHideDlg* g_pHideDlg;

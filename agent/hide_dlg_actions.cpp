@@ -69,21 +69,19 @@ int CHideDlg::InsertAction(std::int32_t type, const void* parameter) {
 }
 
 int CHideDlg::InsertAction(ACTION_DATA action) {
-  DebugPrint("[QeUI] --> CHideDlg::InsertAction\n");
+  const DebugLogScope scope("CHideDlg::InsertAction");
   if (action.type == actionTypeProfile) {
     const WLANPROFILE& profile = action.Profile();
     // A record with neither SSID nor BSSID (no stored profile, or a WPS
     // flag without credentials) names no network to connect to.
     if (profile.SSID.SsidLength == 0 && profile.bBssid == 0) {
       DebugPrint("[QeUI] The profile has neither SSID nor BSSID, not inserted\n");
-      DebugPrint("[QeUI] <-- CHideDlg::InsertAction\n");
       return 0;
     }
     *m_pActionProfile = profile;
   }
   m_actions.Insert(std::move(action));
   const int run = RunDecision() ? 1 : 0;
-  DebugPrint("[QeUI] <-- CHideDlg::InsertAction\n");
   return run;
 }
 
@@ -94,7 +92,7 @@ bool CHideDlg::RunDecision() const {
 }
 
 void CHideDlg::ActionExec() {
-  DebugPrint("[QeUI] --> CHideDlg::ActionExec\n");
+  const DebugLogScope scope("CHideDlg::ActionExec");
   if (!m_bActionRunning) {
     m_bActionRunning = true;
     while (!m_actions.Empty()) {
@@ -103,7 +101,6 @@ void CHideDlg::ActionExec() {
     }
     m_bActionRunning = false;
   }
-  DebugPrint("[QeUI] <-- CHideDlg::ActionExec\n");
 }
 
 bool CHideDlg::ExecuteAction(ACTION_DATA& action) {
@@ -293,7 +290,7 @@ int CHideDlg::CheckSsoPrompt() {
 }
 
 void CHideDlg::ConnectPreviousProfileSetting() {
-  DebugPrint("[QeUI] --> CHideDlg::ConnectPreviousProfileSetting\n");
+  const DebugLogScope scope("CHideDlg::ConnectPreviousProfileSetting");
   std::int32_t wpsFlag = 0;
   QEWL_ReadWPSFlag(&wpsFlag);
   if (wpsFlag == 0) {
@@ -301,16 +298,14 @@ void CHideDlg::ConnectPreviousProfileSetting() {
     DebugPrint("[QeUI] Insert profile type action!\n");
     if (InsertAction(actionTypeProfile, m_pActionProfile.get())) ActionExec();
   }
-  DebugPrint("[QeUI] <-- CHideDlg::ConnectPreviousProfileSetting\n");
 }
 
 void CHideDlg::ConnectWpsProfile() {
-  DebugPrint("[QeUI] --> CHideDlg::ConnectWpsProfile\n");
+  const DebugLogScope scope("CHideDlg::ConnectWpsProfile");
   WPS_CONFIG config{};
   WPS_CREDENTIAL_TABLE table{};
   QEWL_ReadWPSProfile(&config, &table);
   if (table.count > 0) ConnectNextWpsCredential(table);
-  DebugPrint("[QeUI] <-- CHideDlg::ConnectWpsProfile\n");
 }
 
 void CHideDlg::ConnectNextWpsCredential(const WPS_CREDENTIAL_TABLE& table) {
@@ -336,7 +331,7 @@ void CHideDlg::ConnectNextWpsCredential(const WPS_CREDENTIAL_TABLE& table) {
 }
 
 void CHideDlg::ConnectAfterResume() {
-  DebugPrint("[QeUI] --> CHideDlg::ConnectAfterResume\n");
+  const DebugLogScope scope("CHideDlg::ConnectAfterResume");
   if (QEWL_GetWinOS() < 10) {
     bool ran = false;
     if (QEWL_ReadRadioStatus()) {
@@ -365,7 +360,6 @@ void CHideDlg::ConnectAfterResume() {
       ArmTimer(TIMER_HIDE_DLG_RESUME_CONNECT, 1000);
     }
   }
-  DebugPrint("[QeUI] <-- CHideDlg::ConnectAfterResume\n");
 }
 
 void CHideDlg::OnActionInsertExec(int sender) {
@@ -377,9 +371,9 @@ void CHideDlg::OnActionInsertExec(int sender) {
     QEWL_WriteRegValue("CurProfile", REG_SZ, "", 0);
     if (HasConfigWindow() && m_pQeUI->HasProfilePage()) m_pQeUI->MarkSiteSurveyConnection();
   }
+  DebugPrint("[QeUI] call InsertAction()\n");
   ACTION_DATA action;
   if (!HasConfigWindow() || !m_pQeUI->TakePendingAction(sender, action)) return;
-  DebugPrint("[QeUI] call InsertAction()\n");
   if (InsertAction(std::move(action))) ActionExec();
 }
 

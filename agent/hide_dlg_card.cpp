@@ -71,12 +71,11 @@ void ClearAdapterTexts(ADAPTER_RECORD& adapter) {
 }  // namespace
 
 int CHideDlg::DetectAdapter() {
-  DebugPrint("[QeUI] --> CHideDlg::DetectAdapter\n");
+  const DebugLogScope scope("CHideDlg::DetectAdapter");
   const AdapterList list = ReadAdapterList();
   DebugPrint("[QeUI] QEWL_GetAvailableAdapters() return adapter number = %d\n", list.count);
   if (list.count <= 0) {
     ClearAdapterTexts(DAZEDUD.adapter);
-    DebugPrint("[QeUI] <-- CHideDlg::DetectAdapter\n");
     return list.count;
   }
   // A count beyond the records the list holds is not read past.
@@ -96,21 +95,17 @@ int CHideDlg::DetectAdapter() {
   }
   if (QEWL_AdapterSelect(&DAZEDUD.adapter, qsCallBackFunc, GetHwnd()) != QEWL_ERROR_SUCCESS) {
     DebugPrint("[QeUI] QEWL_AdapterSelect() return NOT QEWL_ERROR_SUCCESS!\n");
-    DebugPrint("[QeUI] <-- CHideDlg::DetectAdapter\n");
     return 0;
   }
-  DebugPrint("[QeUI] <-- CHideDlg::DetectAdapter\n");
   return list.count;
 }
 
 void CHideDlg::InitCard(bool bShowUI) {
-  DebugPrint("[QeUI] --> CHideDlg::InitCard\n");
-  // The switch of the configuration tool initialises the card itself: that
-  // inner run is the one that counts.
-  if (m_bInitCardRunning) {
-    DebugPrint("[QeUI] <-- CHideDlg::InitCard\n");
-    return;
-  }
+  const DebugLogScope scope("CHideDlg::InitCard");
+  // The switch of the configuration tool asks for a card initialisation of
+  // its own while this one runs: that inner call returns at once, and this
+  // run is the one that counts.
+  if (m_bInitCardRunning) return;
   m_bInitCardRunning = true;
   CheckConfigToolForXP();
   const std::int32_t os = QEWL_GetWinOS();
@@ -162,7 +157,6 @@ void CHideDlg::InitCard(bool bShowUI) {
   DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_WPS_HW_PBC, 1sec\n");
   ArmTimer(TIMER_HIDE_DLG_WPS_HW_PBC, 1000);
   m_bInitCardRunning = false;
-  DebugPrint("[QeUI] <-- CHideDlg::InitCard\n");
 }
 
 bool CHideDlg::ApplyOperatingMode() {
@@ -224,7 +218,7 @@ bool CHideDlg::ApplyOperatingMode() {
 }
 
 void CHideDlg::CheckConfigToolForXP() {
-  DebugPrint("[QeUI] --> CHideDlg::CheckConfigToolForXP\n");
+  const DebugLogScope scope("CHideDlg::CheckConfigToolForXP");
   if (QEWL_GetWinOS() >= 7) {
     std::int32_t selection = 1;
     if (QEWL_RunOnceInitConfigTool(&selection) != 1) {
@@ -245,15 +239,11 @@ void CHideDlg::CheckConfigToolForXP() {
       }
     }
   }
-  DebugPrint("[QeUI] <-- CHideDlg::CheckConfigToolForXP\n");
 }
 
 void CHideDlg::InitCard_SetOidFromReg(bool bSetAdvance, bool bConnect) {
-  DebugPrint("[QeUI] --> CHideDlg::InitCard_SetOidFromReg\n");
-  if (!G_bAllowAutoConnect) {
-    DebugPrint("[QeUI] <-- CHideDlg::InitCard_SetOidFromReg\n");
-    return;
-  }
+  const DebugLogScope scope("CHideDlg::InitCard_SetOidFromReg");
+  if (!G_bAllowAutoConnect) return;
   *g_pCurrentProfile = WLANPROFILE{};
   std::int32_t wpsFlag = 0;
   QEWL_ReadWPSFlag(&wpsFlag);
@@ -299,7 +289,6 @@ void CHideDlg::InitCard_SetOidFromReg(bool bSetAdvance, bool bConnect) {
                    WpsRotatePeriodMs());
         ArmTimer(TIMER_HIDE_DLG_WPS_ROTATE, WpsRotatePeriodMs());
       }
-      DebugPrint("[QeUI] <-- CHideDlg::InitCard_SetOidFromReg\n");
       return;
     }
   } else {
@@ -317,7 +306,6 @@ void CHideDlg::InitCard_SetOidFromReg(bool bSetAdvance, bool bConnect) {
     DebugPrint("[QeUI] Insert profile type action!\n");
     if (InsertAction(actionTypeProfile, g_pCurrentProfile)) ActionExec();
   }
-  DebugPrint("[QeUI] <-- CHideDlg::InitCard_SetOidFromReg\n");
 }
 
 void CHideDlg::ReadActiveProfile() {

@@ -174,21 +174,23 @@ void CHideDlg::ChangePassword(LibraryEvent& event) {
     return;
   }
   plat::PostMessage(m_pQeUI->GetHwnd(), MSG_SHOW_PEAPSETTING, 8, 0);
-  std::string password;
-  if (m_pQeUI->HasCredentialPrompt()) {
-    ConfigWindow* window = m_pQeUI.get();
-    if (window->RunCredentialPrompt() == 2) {
-      // A cancelled prompt means "no new password", never the old one.
-      event.Answer({});
-      return;
-    }
-    G_bAllowAutoConnect = true;
-    SetText(m_pActionProfile->chID, window->PromptIdentity());
-    password = window->PromptPassword();
+  // Without a prompt nobody gives a new password: the library hears what a
+  // cancelled prompt tells it, and the stored password stays.
+  if (!m_pQeUI->HasCredentialPrompt()) {
+    event.Answer({});
+    return;
   }
+  ConfigWindow* window = m_pQeUI.get();
+  if (window->RunCredentialPrompt() == 2) {
+    // A cancelled prompt means "no new password", never the old one.
+    event.Answer({});
+    return;
+  }
+  G_bAllowAutoConnect = true;
+  SetText(m_pActionProfile->chID, window->PromptIdentity());
   char identity[128] = {};
   char newPassword[128] = {};
-  SetText(newPassword, password);
+  SetText(newPassword, window->PromptPassword());
   QEWL_WriteIDnPasswd(identity, newPassword);
   std::memcpy(m_pActionProfile->chPassword, newPassword, sizeof newPassword);
   event.Answer(std::string(BoundedText(newPassword, sizeof newPassword)));
@@ -218,7 +220,7 @@ void CHideDlg::OnDriverPrivateMessage() {
 }
 
 void CHideDlg::OnNdisStatusMediaConnectMessage() {
-  DebugPrint("[QeUI] --> CHideDlg::OnNdisStatusMediaConnectMessage\n");
+  const DebugLogScope scope("CHideDlg::OnNdisStatusMediaConnectMessage");
   const WLANPROFILE& profile = *m_pActionProfile;
   if (profile.enumEncryStatus == kEncryWep && profile.b8021X == 0 && DAZEDUD.QEWL_SetWEPKey) {
     QEWL_SetWEPKey(&profile);
@@ -236,5 +238,4 @@ void CHideDlg::OnNdisStatusMediaConnectMessage() {
       m_pQeUI->WpsMediaConnected(table.count > 0);
     }
   }
-  DebugPrint("[QeUI] <-- CHideDlg::OnNdisStatusMediaConnectMessage\n");
 }

@@ -43,7 +43,7 @@ void CHideDlg::EnableManagerButtons(bool enable) {
 }
 
 void CHideDlg::OnTraySwitchQeconfig() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTraySwitchQeconfig\n");
+  const DebugLogScope scope("CHideDlg::OnTraySwitchQeconfig");
   StopXpZeroConfig(true);
   if (QEWL_IsWpaCapable() == 0) {
     DebugPrint("[QeUI] call QEWL_AdapterSelect()\n");
@@ -58,11 +58,10 @@ void CHideDlg::OnTraySwitchQeconfig() {
     DebugPrint("[QeUI] call InitCard_SetOidFromReg(), bSetAdvance = TRUE, bConnect = TRUE\n");
     InitCard_SetOidFromReg(true, true);
   }
-  DebugPrint("[QeUI] <-- CHideDlg::OnTraySwitchQeconfig\n");
 }
 
 void CHideDlg::OnTraySwitchZeroConfig() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTraySwitchZeroConfig\n");
+  const DebugLogScope scope("CHideDlg::OnTraySwitchZeroConfig");
   DebugPrint("[QeUI] call QEWL_StopAuth()\n");
   QEWL_StopAuth();
   if (QEWL_GetWinOS() < 10) {
@@ -90,5 +89,4 @@ void CHideDlg::OnTraySwitchZeroConfig() {
     EnableManagerButtons(QEWL_IsZeroConfig() != 2);
     m_pQeUI->ClickButton(BarButton::SiteSurvey);
   }
-  DebugPrint("[QeUI] <-- CHideDlg::OnTraySwitchZeroConfig\n");
 }

@@ -373,12 +373,11 @@ void CHideDlg::PollWpsStatus() {
 }
 
 void CHideDlg::ProcWPSRoutineRescan() {
-  DebugPrint("[QeUI] --> ProcWPSRoutineRescan\n");
+  const DebugLogScope scope("ProcWPSRoutineRescan");
   if (QEWL_GetWinOS() < 10) {
     if (HasConfigWindow() && m_pQeUI->HasWpsPage()) m_pQeUI->WpsRescan();
     plat::KillTimer(GetHwnd(), TIMER_HIDE_DLG_WPS_RESCAN);
   }
-  DebugPrint("[QeUI] <-- ProcWPSRoutineRescan\n");
 }
 
 void CHideDlg::RotateWpsCredential() {
@@ -396,18 +395,16 @@ void CHideDlg::RotateWpsCredential() {
 }
 
 void CHideDlg::ProcRescan() {
-  DebugPrint("[QeUI] --> CHideDlg::ProcRescan\n");
+  const DebugLogScope scope("CHideDlg::ProcRescan");
   plat::KillTimer(GetHwnd(), m_nRescanTimer);
   DebugPrint("[QeUI] call RescanBssidList()\n");
   RescanBssidList();
-  DebugPrint("[QeUI] <-- CHideDlg::ProcRescan\n");
 }
 
 void CHideDlg::ProcConnectPreProfile() {
-  DebugPrint("[QeUI] --> CHideDlg::ProcConnectPreProfile\n");
+  const DebugLogScope scope("CHideDlg::ProcConnectPreProfile");
   plat::KillTimer(GetHwnd(), m_nConnectPreProfileTimer);
   ConnectPreviousProfileSetting();
-  DebugPrint("[QeUI] <-- CHideDlg::ProcConnectPreProfile\n");
 }
 
 void CHideDlg::CheckSessionChange() {
@@ -547,8 +544,7 @@ void CHideDlg::OnResume() {
 }
 
 bool CHideDlg::KillAllTimer() {
-  DebugPrint("[QeUI] --> CHideDlg::KillAllTimer\n");
+  const DebugLogScope scope("CHideDlg::KillAllTimer");
   for (std::uintptr_t id = 0; id <= 16; ++id) plat::KillTimer(GetHwnd(), id);
-  DebugPrint("[QeUI] <-- CHideDlg::KillAllTimer\n");
   return true;
 }

@@ -71,7 +71,7 @@ std::string EscapeAmpersands(const std::string& tip) {
 }  // namespace
 
 bool CHideDlg::SetTaskBar() {
-  DebugPrint("[QeUI] --> CHideDlg::SetTaskBar\n");
+  const DebugLogScope scope("CHideDlg::SetTaskBar");
   int icon = IDI_NOTEXIST;
   if (m_bDeviceExist) {
     DebugPrint("[QeUI] Set icon LOST\n");
@@ -82,7 +82,6 @@ bool CHideDlg::SetTaskBar() {
   plat::TrayIconData data = TrayRecord(GetHwnd(), icon);
   SetTip(data, TipFor(icon, ""));
   const bool added = plat::ShellNotifyIcon(NIM_ADD, data);
-  DebugPrint("[QeUI] <-- CHideDlg::SetTaskBar\n");
   return added;
 }
 
@@ -118,15 +117,14 @@ void CHideDlg::OnTrayNotify(plat::LParam mouseMessage) {
 }
 
 void CHideDlg::OnTrayLaunch() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTrayLaunch\n");
+  const DebugLogScope scope("CHideDlg::OnTrayLaunch");
   if (!m_bDialogRunning && m_bDeviceExist && QEWL_IsDeviceExist(&DAZEDUD.adapter)) ShowConfigUI();
-  DebugPrint("[QeUI] <-- CHideDlg::OnTrayLaunch\n");
 }
 
 bool CHideDlg::HasConfigWindow() const { return m_pQeUI && plat::IsWindow(m_pQeUI->GetHwnd()); }
 
 void CHideDlg::ShowConfigUI() {
-  DebugPrint("[QeUI] --> ShowConfigUI\n");
+  const DebugLogScope scope("ShowConfigUI");
   const bool existed = m_pQeUI != nullptr;
   if (existed) DebugPrint("[QeUI] m_pQeUI exists!\n");
   const bool reshow = HasConfigWindow();
@@ -134,10 +132,7 @@ void CHideDlg::ShowConfigUI() {
     if (existed) DestroyConfigWindow();
     if (!existed) DebugPrint("[QeUI] m_pQeUI is NULL, create it!");
     m_pQeUI = CreateConfigWindow(*this);
-    if (!m_pQeUI) {
-      DebugPrint("[QeUI] <-- ShowConfigUI\n");
-      return;
-    }
+    if (!m_pQeUI) return;
     if (!existed) {
       char name[128] = {};
       QEWL_ReadActiveProfileName(name);
@@ -177,7 +172,6 @@ void CHideDlg::ShowConfigUI() {
   }
   m_pQeUI->ShowFolded();
   plat::SetForegroundWindow(m_pQeUI->GetHwnd());
-  DebugPrint("[QeUI] <-- ShowConfigUI\n");
 }
 
 void CHideDlg::DestroyConfigWindow() {
@@ -201,10 +195,9 @@ void CHideDlg::FreeEndedWindows() {
 }
 
 void CHideDlg::OnTrayExit() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTrayExit\n");
+  const DebugLogScope scope("CHideDlg::OnTrayExit");
   if (m_bDialogRunning) {
     DebugPrint("[QeUI] m_bDialogRunning is TRUE!");
-    DebugPrint("[QeUI] <-- CHideDlg::OnTrayExit\n");
     return;
   }
   if (m_pQeUI) {
@@ -219,11 +212,10 @@ void CHideDlg::OnTrayExit() {
   DebugPrint("[QeUI] call DeleteTaskBar()\n");
   DeleteTaskBar();
   EndDialog(IDOK);
-  DebugPrint("[QeUI] <-- CHideDlg::OnTrayExit\n");
 }
 
 void CHideDlg::OnTurnOnRadio() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTurnOnRadio\n");
+  const DebugLogScope scope("CHideDlg::OnTurnOnRadio");
   if (HasConfigWindow()) m_pQeUI->ShowScanWaitRows();
   if (!m_bSessionLock) {
     DebugPrint("[QeUI] call SetTimer(), TIMER_HIDE_DLG_CONNECT_PREPROFILE, 4sec\n");
@@ -236,11 +228,10 @@ void CHideDlg::OnTurnOnRadio() {
     DebugPrint("[QeUI] Radio ON, Set icon RADIOON\n");
     m_pQeUI->SetRadioPicture(IDB_RADIO_ON);
   }
-  DebugPrint("[QeUI] <-- CHideDlg::OnTurnOnRadio\n");
 }
 
 void CHideDlg::OnTurnOffRadio() {
-  DebugPrint("[QeUI] --> CHideDlg::OnTurnOffRadio\n");
+  const DebugLogScope scope("CHideDlg::OnTurnOffRadio");
   if (HasConfigWindow() && m_pQeUI->HasButton(BarButton::Radio)) {
     if (!G_bHideTabIcon) m_pQeUI->SetRadioPicture(IDB_RADIO_OFF);
     if (QEWL_GetWinOS() >= 12) {
@@ -250,5 +241,4 @@ void CHideDlg::OnTurnOffRadio() {
       m_pQeUI->ShoworHideSTAButton();
     }
   }
-  DebugPrint("[QeUI] <-- CHideDlg::OnTurnOffRadio\n");
 }

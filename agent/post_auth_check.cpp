@@ -6,6 +6,7 @@
 #include "agent/renew_ip_thread.h"
 #include "agent/status_lines.h"
 #include "app/debug_log.h"
+#include "app/renew.h"
 #include "driver/api.h"
 #include "platform/kernel_objects.h"
 #include "platform/network.h"
@@ -131,3 +132,5 @@ void PostAuthCheck::Run(bool renewIp) {
     End();
   }
 }
+
+void ResetPostAuthCheck() { Renew(g_PostAuthCheck); }

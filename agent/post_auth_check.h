@@ -19,3 +19,6 @@ class PostAuthCheck {
 };
 
 extern PostAuthCheck g_PostAuthCheck;
+
+// Back to the start of a process: no run under way.
+void ResetPostAuthCheck();

@@ -7,10 +7,9 @@
 
 void StartRenewIPAddrThread() {
   const plat::KernelHandle thread = plat::StartThread([] {
-    DebugPrint("[QeUI] --> RenewIPAddrThread\n");
+    const DebugLogScope scope("RenewIPAddrThread");
     DebugPrint("[QeUI] call QEWL_RenewIPAddr()\n");
     QEWL_RenewIPAddr();
-    DebugPrint("[QeUI] <-- RenewIPAddrThread\n");
   });
   if (thread) plat::CloseKernelHandle(thread);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "agent/agent_messages.h"
+#include "app/renew.h"
 #include "platform/window.h"
 
 AuthStatusLines g_AuthStatusLines;
@@ -65,3 +66,5 @@ std::size_t AuthStatusLines::WriterIndex() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return index_;
 }
+
+void ResetAuthStatusLines() { Renew(g_AuthStatusLines); }

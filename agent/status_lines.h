@@ -45,3 +45,6 @@ class AuthStatusLines {
 };
 
 extern AuthStatusLines g_AuthStatusLines;
+
+// Back to the start of a process: no view, every line empty, line 0 next.
+void ResetAuthStatusLines();

@@ -63,7 +63,7 @@ void SetInterfaceFlag(const std::string& path, bool bEnable, std::uint32_t servi
 }  // namespace
 
 void StopXpZeroConfig(bool bSetDemandStart) {
-  DebugPrint("[QeUI] --> StopXpZeroConfig\n");
+  const DebugLogScope scope("StopXpZeroConfig");
   const OpenedService opened;
   if (opened.service) {
     std::uint32_t state = 0;
@@ -78,19 +78,15 @@ void StopXpZeroConfig(bool bSetDemandStart) {
       }
     }
   }
-  DebugPrint("[QeUI] <-- StopXpZeroConfig\n");
 }
 
 void StartXpZeroConfig(bool bEnable) {
-  DebugPrint("[QeUI] --> StartXpZeroConfig\n");
+  const DebugLogScope scope("StartXpZeroConfig");
   char guid[256] = {};
   QEWL_ReadNetCfgInstanceID(guid);
   const OpenedService opened;
   std::uint32_t state = 0;
-  if (!opened.service || !plat::QueryServiceState(opened.service, state)) {
-    DebugPrint("[QeUI] <-- StartXpZeroConfig\n");
-    return;
-  }
+  if (!opened.service || !plat::QueryServiceState(opened.service, state)) return;
   const std::string_view id = BoundedText(guid, sizeof guid);
   SetInterfaceFlag(kInterfacesKey + std::string(id), bEnable, state);
   if (!plat::QueryServiceState(opened.service, state) || !Running(state)) {
@@ -101,5 +97,4 @@ void StartXpZeroConfig(bool bEnable) {
   } else {
     DebugPrint("[QeUI] ChangeServiceConfig");
   }
-  DebugPrint("[QeUI] <-- StartXpZeroConfig\n");
 }

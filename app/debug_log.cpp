@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/shared_state.h"
 #include "platform/debug_output.h"
+
+std::atomic<std::int32_t> g_nDebugMode{0};
 
 int DebugPrint(const char* format, ...) {
   char line[kDebugLineSize];
@@ -18,10 +19,18 @@ int DebugPrint(const char* format, ...) {
   return length < static_cast<int>(sizeof line) ? length : static_cast<int>(sizeof line) - 1;
 }
 
-bool DebugLogOn() { return DAZEDUD.nDebugMode.load(std::memory_order_relaxed) != 0; }
+DebugLogScope::DebugLogScope(const char* name) : name_(name) {
+  DebugPrint("[QeUI] --> %s\n", name_);
+}
+
+DebugLogScope::~DebugLogScope() { DebugPrint("[QeUI] <-- %s\n", name_); }
+
+bool DebugLogOn() { return g_nDebugMode.load(std::memory_order_relaxed) != 0; }
 
 std::string_view BoundedText(const char* text, std::size_t capacity) {
   if (!text) return {};
   const void* end = std::memchr(text, '\0', capacity);
   return {text, end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : capacity};
 }
+
+void ResetDebugLog() { g_nDebugMode = 0; }

@@ -69,3 +69,5 @@ void LanguageTable::Load() {
   if (strFaceName.size() > kFaceNameChars) strFaceName.resize(kFaceNameChars);
   for (const auto& [key, member] : kTexts) this->*member = ReadText("Strings", key, "", file);
 }
+
+void ResetLanguageTable() { g_Language = LanguageTable(); }

@@ -34,3 +34,6 @@ class LanguageTable {
 
 // The process-wide table.
 extern LanguageTable g_Language;
+
+// Back to the start of a process: every text empty, the default font.
+void ResetLanguageTable();

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "driver/api.h"
-#include "driver/shared_state.h"
 #include "platform/process.h"
 #include "platform/profile_file.h"
 
@@ -41,29 +39,29 @@ void Text(const char* section, const char* key, const char* defaultValue, char (
 
 // The button numbers of the configuration window's bar, in the order the
 // file gives them. Only the numbers 0 to 12 name buttons, and each may
-// stand once; 12 (Soft AP) needs generation 12 and an administrator.
-void ReadButtonSequence() {
-  Value value = Read("UI Button", "Button Sequence", "");
-  DAZEDUD.nButtonCount = 0;
+// stand once; 12 (Soft AP) only where its rule allows it.
+void ReadButtonSequence(SettingsFileValues& values, SoftApButtonRule softApButtonAllowed) {
+  const Value value = Read("UI Button", "Button Sequence", "");
+  values.nButtonCount = 0;
   if (value.text[0] == '\0') {
     for (std::int32_t number = 0; number < static_cast<std::int32_t>(kButtonSlots); ++number) {
-      DAZEDUD.nButtonSequence[number] = number;
+      values.nButtonSequence[number] = number;
     }
-    DAZEDUD.nButtonCount = static_cast<std::int32_t>(kButtonSlots);
+    values.nButtonCount = static_cast<std::int32_t>(kButtonSlots);
     return;
   }
   bool seen[kButtonSlots] = {};
   std::string_view rest(value.text);
-  while (!rest.empty() && DAZEDUD.nButtonCount < static_cast<std::int32_t>(kButtonSlots)) {
+  while (!rest.empty() && values.nButtonCount < static_cast<std::int32_t>(kButtonSlots)) {
     const std::size_t comma = rest.find(',');
     const std::string item(rest.substr(0, comma));
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     if (item.empty()) continue;
     const int number = std::atoi(item.c_str());
     if (number < 0 || number >= static_cast<int>(kButtonSlots) || seen[number]) continue;
-    if (number == 12 && !(QEWL_GetWinOS() >= 12 && QEWL_DetectUserAdmin() != 0)) continue;
+    if (number == 12 && !softApButtonAllowed()) continue;
     seen[number] = true;
-    DAZEDUD.nButtonSequence[DAZEDUD.nButtonCount++] = number;
+    values.nButtonSequence[values.nButtonCount++] = number;
   }
 }
 
@@ -88,37 +86,37 @@ void ReadIniString(const char* section, const char* key, const char* defaultValu
   out[length] = '\0';
 }
 
-void LoadSettings() {
-  DAZEDUD.ShowCountryRegion = Flag("CountryRegion", "ShowCountryRegion", "0");
-  DAZEDUD.SupportWAPI = std::strcmp(Read("AuthEncry", "SupportWAPI", "0").text, "0") != 0;
-  DAZEDUD.ShowPassword = Flag("AuthEncry", "ShowPassword", "0");
-  DAZEDUD.EAPFastEnhancement = Flag("Advance", "EAPFastEnhancement", "0");
-  DAZEDUD.OpenFile = Flag("Advance", "OpenFile", "0");
-  DAZEDUD.TxRate = Flag("Advance", "TxRate", "0");
-  DAZEDUD.BgProtection = Flag("Advance", "BgProtection", "0");
-  DAZEDUD.HTSetting = Flag("Advance", "HT Setting", "0");
-  DAZEDUD.SupportPhyModeinWps = Flag("Advance", "SupportPhyModeinWps", "0");
-  DAZEDUD.ActiveProfileIcon = Flag("Advance", "ActiveProfileIcon", "1");
-  ReadButtonSequence();
-  DAZEDUD.CCXForWin7 = Flag("UI Button", "CCXForWin7", "0");
-  DAZEDUD.RTSSuccessCount = Flag("Statistics", "RTSSuccessCount", "0");
-  DAZEDUD.RTSFailureCount = Flag("Statistics", "RTSFailureCount", "0");
-  DAZEDUD.RetryConnectTimer = Integer("Advance", "RetryConnectTimer", "60");
-  DAZEDUD.ProhibitWEPonHT = Flag("Settings", "ProhibitWEPonHT", "0");
-  DAZEDUD.ProhibitTKIPonHT = Flag("Settings", "ProhibitTKIPonHT", "0");
-  DAZEDUD.Select11nDialog = Flag("Advance", "Select11nDialog", "0");
-  Text("Custom", "SoftAP_UIName", "ApPanel", DAZEDUD.SoftAP_UIName);
-  Text("Custom", "ShortCut_FolderName", "Qentra Wireless", DAZEDUD.ShortCut_FolderName);
-  Text("Custom", "ShortCut_IconName", "Qentra Wireless Utility", DAZEDUD.ShortCut_IconName);
-  DAZEDUD.RenewIPStatus = Flag("Advance", "RenewIPStatus", "0");
-  DAZEDUD.nDebugMode = ReadDebugMode();
-  DAZEDUD.WPSRotatePeriod = Integer("Settings", "WPSRotatePeriod", "60");
+void LoadSettings(SettingsFileValues& values, SoftApButtonRule softApButtonAllowed) {
+  values.ShowCountryRegion = Flag("CountryRegion", "ShowCountryRegion", "0");
+  values.SupportWAPI = std::strcmp(Read("AuthEncry", "SupportWAPI", "0").text, "0") != 0;
+  values.ShowPassword = Flag("AuthEncry", "ShowPassword", "0");
+  values.EAPFastEnhancement = Flag("Advance", "EAPFastEnhancement", "0");
+  values.OpenFile = Flag("Advance", "OpenFile", "0");
+  values.TxRate = Flag("Advance", "TxRate", "0");
+  values.BgProtection = Flag("Advance", "BgProtection", "0");
+  values.HTSetting = Flag("Advance", "HT Setting", "0");
+  values.SupportPhyModeinWps = Flag("Advance", "SupportPhyModeinWps", "0");
+  values.ActiveProfileIcon = Flag("Advance", "ActiveProfileIcon", "1");
+  ReadButtonSequence(values, softApButtonAllowed);
+  values.CCXForWin7 = Flag("UI Button", "CCXForWin7", "0");
+  values.RTSSuccessCount = Flag("Statistics", "RTSSuccessCount", "0");
+  values.RTSFailureCount = Flag("Statistics", "RTSFailureCount", "0");
+  values.RetryConnectTimer = Integer("Advance", "RetryConnectTimer", "60");
+  values.ProhibitWEPonHT = Flag("Settings", "ProhibitWEPonHT", "0");
+  values.ProhibitTKIPonHT = Flag("Settings", "ProhibitTKIPonHT", "0");
+  values.Select11nDialog = Flag("Advance", "Select11nDialog", "0");
+  Text("Custom", "SoftAP_UIName", "ApPanel", values.SoftAP_UIName);
+  Text("Custom", "ShortCut_FolderName", "Qentra Wireless", values.ShortCut_FolderName);
+  Text("Custom", "ShortCut_IconName", "Qentra Wireless Utility", values.ShortCut_IconName);
+  values.RenewIPStatus = Flag("Advance", "RenewIPStatus", "0");
+  values.nDebugMode = ReadDebugMode();
+  values.WPSRotatePeriod = Integer("Settings", "WPSRotatePeriod", "60");
 
-  if (DAZEDUD.Select11nDialog) {
-    DAZEDUD.TxRate = 1;
-    DAZEDUD.HTSetting = 1;
+  if (values.Select11nDialog) {
+    values.TxRate = 1;
+    values.HTSetting = 1;
   }
-  if (DAZEDUD.RetryConnectTimer < 1) DAZEDUD.RetryConnectTimer = 60;
+  if (values.RetryConnectTimer < 1) values.RetryConnectTimer = 60;
 }
 
 int ReadDebugMode() { return Integer("Settings", "DebugMode", "0"); }

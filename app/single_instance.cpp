@@ -1,6 +1,5 @@
 #include "app/single_instance.h"
 
-#include "agent/tray_commands.h"
 #include "app/debug_log.h"
 #include "platform/kernel_objects.h"
 #include "platform/thread.h"
@@ -11,7 +10,7 @@ std::atomic<bool> g_bShowUIWaiterExit{false};
 
 namespace {
 
-void ShowUIWaiter() {
+void ShowUIWaiter(int launchCommand) {
   while (!g_bShowUIWaiterExit.load()) {
     const std::uint32_t result = plat::WaitForObject(hShowUIEvent, INFINITE);
     if (result != WAIT_OBJECT_0) {
@@ -19,7 +18,7 @@ void ShowUIWaiter() {
     } else {
       const plat::Hwnd agent = plat::FindWindowByTitle(kAgentWindowTitle);
       if (!agent) DebugPrint("[QeUI] FindWindow \"Qentra Utility\" failed!\n");
-      if (!plat::PostMessage(agent, WM_COMMAND, ID_TRAY_LAUNCH, 0)) {
+      if (!plat::PostMessage(agent, WM_COMMAND, static_cast<plat::WParam>(launchCommand), 0)) {
         DebugPrint("[QeUI] PostMessage ID_TRAY_LAUNCH failed!, GetLastError() = %d\n",
                    static_cast<int>(plat::LastError()));
       }
@@ -31,7 +30,7 @@ void ShowUIWaiter() {
 
 }  // namespace
 
-void StartShowUIWaiter() {
+void StartShowUIWaiter(int launchCommand) {
   const char* sddl = kShowUIEventSddl;
   if (!plat::CheckSecurityDescriptor(sddl)) {
     DebugPrint(
@@ -45,7 +44,8 @@ void StartShowUIWaiter() {
     DebugPrint("[QeUI] CreateEvent \"ShowUIEvent\" fail\n");
     return;
   }
-  if (plat::KernelHandle thread = plat::StartThread(ShowUIWaiter)) {
+  if (plat::KernelHandle thread =
+          plat::StartThread([launchCommand] { ShowUIWaiter(launchCommand); })) {
     plat::CloseKernelHandle(thread);
   }
 }
@@ -55,4 +55,9 @@ void SignalRunningInstance() {
     plat::SetEvent(event);
     plat::CloseKernelHandle(event);
   }
+}
+
+void ResetSingleInstance() {
+  hShowUIEvent = nullptr;
+  g_bShowUIWaiterExit = false;
 }

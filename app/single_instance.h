@@ -19,8 +19,12 @@ extern plat::KernelHandle hShowUIEvent;
 extern std::atomic<bool> g_bShowUIWaiterExit;
 
 // In the running instance: creates the event and starts the thread that
-// turns each signal into the launch command for the agent window.
-void StartShowUIWaiter();
+// turns each signal into `launchCommand`, posted as WM_COMMAND to the
+// agent window.
+void StartShowUIWaiter(int launchCommand);
 
 // In a second start: signals the running instance, if its event exists.
 void SignalRunningInstance();
+
+// Back to the start of a process: no event, the waiter not told to end.
+void ResetSingleInstance();

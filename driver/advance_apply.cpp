@@ -51,8 +51,6 @@ std::int32_t FastRoamThreshold(CCX2_CONTROL word) {
 }
 
 std::uint32_t PackCountryRegion(const ADVANCE_CONFIG_DATA& config) {
-  COUNTRY_REGION packed{0};
-  packed.SetCountryRegion(static_cast<std::uint32_t>(config.CountryRegion));
-  packed.SetCountryRegionABand(static_cast<std::uint32_t>(config.CountryRegionABand));
-  return packed.word;
+  return static_cast<std::uint32_t>(config.CountryRegionABand) * 256u +
+         static_cast<std::uint32_t>(config.CountryRegion);
 }

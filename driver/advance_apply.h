@@ -46,6 +46,7 @@ void SetFastRoaming(CCX2_CONTROL& word, bool on, std::int32_t thresholdDbm);
 // magnitude lies outside 40 to 90.
 std::int32_t FastRoamThreshold(CCX2_CONTROL word);
 
-// The packed country-region word of a stored record: the 5 GHz code in bits
-// 8-14, the 2.4 GHz code in bits 0-6.
+// The packed country-region word of a stored record: the 5 GHz code times
+// 256 plus the 2.4 GHz code, each code as it is stored (readers take seven
+// bits of each byte).
 std::uint32_t PackCountryRegion(const ADVANCE_CONFIG_DATA& config);

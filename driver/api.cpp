@@ -7,6 +7,11 @@
 
 namespace {
 
+// Per entry point: its call without a slot was reported.
+#define QEWL_ENTRY(ret, name, params, args, fail) std::atomic<bool> name##Reported{false};
+#include "driver/api_list.h"
+#undef QEWL_ENTRY
+
 void ReportUnbound(std::atomic<bool>& reported, const char* name) {
   if (!reported.exchange(true)) {
     DebugPrint("[QeUI] %s is not in the driver library, the call fails\n", name);
@@ -15,12 +20,17 @@ void ReportUnbound(std::atomic<bool>& reported, const char* name) {
 
 }  // namespace
 
-#define QEWL_ENTRY(ret, name, params, args, fail) \
-  ret name params {                               \
+#define QEWL_ENTRY(ret, name, params, args, fail)   \
+  ret name params {                                 \
     if (auto slot = DAZEDUD.name) return slot args; \
-    static std::atomic<bool> reported{false};     \
-    ReportUnbound(reported, #name);               \
-    return fail;                                  \
+    ReportUnbound(name##Reported, #name);           \
+    return fail;                                    \
   }
 #include "driver/api_list.h"
 #undef QEWL_ENTRY
+
+void ResetUnboundEntryReports() {
+#define QEWL_ENTRY(ret, name, params, args, fail) name##Reported = false;
+#include "driver/api_list.h"
+#undef QEWL_ENTRY
+}

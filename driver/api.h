@@ -9,3 +9,7 @@
 #define QEWL_ENTRY(ret, name, params, args, fail) ret name params;
 #include "driver/api_list.h"
 #undef QEWL_ENTRY
+
+// Back to the start of a process: a missing entry point is reported again
+// at its next call.
+void ResetUnboundEntryReports();

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "app/renew.h"
 #include "app/settings.h"
+#include "driver/api.h"
 #include "driver/shared_state.h"
 #include "platform/library.h"
 
@@ -13,6 +15,9 @@ namespace {
 // The adapter record's texts that describe the chosen adapter.
 constexpr std::size_t kAdapterTextOffsets[] = {0, 64, 128, 392};
 constexpr std::size_t kAdapterTextBytes = 64;
+
+// The Soft AP button needs generation 12 and an administrator.
+bool SoftApButtonAllowed() { return QEWL_GetWinOS() >= 12 && QEWL_DetectUserAdmin() != 0; }
 
 void ClearSlots() {
 #define QEWL_ENTRY(ret, name, params, args, fail) DAZEDUD.name = nullptr;
@@ -36,7 +41,7 @@ bool BindDriverApi(const char* path) {
   DAZEDUD.name = reinterpret_cast<ret(*) params>(plat::FindSymbol(library, #name));
 #include "driver/api_list.h"
 #undef QEWL_ENTRY
-  LoadSettings();
+  LoadSettings(DAZEDUD, SoftApButtonAllowed);
   DAZEDUD.bssCache = std::make_unique<std::uint8_t[]>(kBssCacheBytes);
   ClearAdapterTexts();
   return true;
@@ -48,3 +53,5 @@ void UnbindDriverApi() {
   DAZEDUD.module = nullptr;
   DAZEDUD.bssCache.reset();
 }
+
+void ResetSharedState() { Renew(DAZEDUD); }

@@ -55,7 +55,7 @@ void DumpBlobKey(const char* name, const QN_BLOB_KEY& blob) {
 }  // namespace
 
 void DumpWlanProfile(const WLANPROFILE& p) {
-  DebugPrint("[QeUI] --> DumpWlanProfile\n");
+  const DebugLogScope scope("DumpWlanProfile");
   DebugPrint("[QeUI] struct PWLANPROFILE:\n");
   Field("bBssid", p.bBssid);
   TextField("SSID", SsidBytes(p.SSID));
@@ -147,11 +147,10 @@ void DumpWlanProfile(const WLANPROFILE& p) {
   DebugPrint("[QeUI] \tstrProfileName= %.*s\n", PrintLength(name), name.data());
   Field("nProfileID", p.nProfileID);
   Field("bCacheUserInfo", p.bCacheUserInfo);
-  DebugPrint("[QeUI] <-- DumpWlanProfile\n");
 }
 
 void DumpAdvanceCfg(const ADVANCE_CONFIG_DATA& c) {
-  DebugPrint("[QeUI] --> DumpAdvanceCfg\n");
+  const DebugLogScope scope("DumpAdvanceCfg");
   DebugPrint("[QeUI] struct ADVANCE_CONFIG_DATA:\n");
   Field("BGProtection", c.BGProtection);
   DumpCCX2Ctrl(c.CCX2Control);
@@ -173,11 +172,10 @@ void DumpAdvanceCfg(const ADVANCE_CONFIG_DATA& c) {
   Field("TXBurst", c.TXBurst);
   Field("WirelessMode", c.WirelessMode);
   Field("EnableTcpWindowSize", c.EnableTcpWindowSize);
-  DebugPrint("[QeUI] <-- DumpAdvanceCfg\n");
 }
 
 void DumpCCX2Ctrl(CCX2_CONTROL x) {
-  DebugPrint("[QeUI] --> DumpCCX2Ctrl\n");
+  const DebugLogScope scope("DumpCCX2Ctrl");
   DebugPrint("[QeUI] struct CCX2_CONTROL:\n");
   Field("Enable", static_cast<std::int32_t>(x.Enable()));
   Field("CCKMEnable", static_cast<std::int32_t>(x.CCKMEnable()));
@@ -192,11 +190,10 @@ void DumpCCX2Ctrl(CCX2_CONTROL x) {
   Field("MFP", static_cast<std::int32_t>(x.MFP()));
   Field("RFRoamEnable", static_cast<std::int32_t>(x.RFRoamEnable()));
   Field("VoiceRate", static_cast<std::int32_t>(x.VoiceRate()));
-  DebugPrint("[QeUI] <-- DumpCCX2Ctrl\n");
 }
 
 void DumpAdvanceOID(const ADVANCE_OID& o) {
-  DebugPrint("[QeUI] --> DumpAdvanceOID\n");
+  const DebugLogScope scope("DumpAdvanceOID");
   DebugPrint("[QeUI] phyMode = %d\n", o.phyMode.PhyMode);
   DebugPrint("[QeUI] nBGProtection = %d\n", o.nBGProtection);
   DebugPrint("[QeUI] bTXBurst = %d\n", o.bTXBurst);
@@ -204,5 +201,4 @@ void DumpAdvanceOID(const ADVANCE_OID& o) {
   DebugPrint("[QeUI] CountryRegIndex11A = %d\n", o.CountryRegIndex11A);
   DebugPrint("[QeUI] QNphyMode = %d\n", o.QNphyMode);
   DebugPrint("[QeUI] nTXRate = %d\n", o.nTXRate);
-  DebugPrint("[QeUI] <-- DumpAdvanceOID\n");
 }

@@ -1,11 +1,19 @@
 // Reading INI ("private profile") files with the rules of
 // GetPrivateProfileStringA:
+//  - a line ends at CR, at LF or at both;
+//  - a file that starts with a UTF-16 byte-order mark (either byte order) is
+//    read as UTF-16 and its texts given in the ANSI code page
+//    (Windows-1252); any other file is ANSI, a UTF-8 byte-order mark
+//    included, so that a section header right after one is not seen (Wine
+//    8 differs here: it skips the mark and reads the file as UTF-8);
 //  - section and key names compare without regard to case;
-//  - blanks around section names, keys and values are trimmed;
+//  - blanks (space, tab, vertical tab, form feed, CR, LF, Ctrl+Z) around
+//    section names, keys and values are trimmed;
 //  - one pair of matching surrounding quotes (" or ') is removed from a value;
 //  - the first section of a name and the first key of a name in it win;
 //  - lines starting with ';' are comments, as are blank lines;
-//  - a line without '=' inside a section is a key with an empty value;
+//  - a section header is '[' up to the first ']'; a line inside a section
+//    without '=' is no key;
 //  - a missing file, section or key gives the default (its trailing blanks
 //    removed; nullptr counts as "");
 //  - the result is cut to `size` - 1 bytes and always terminated.

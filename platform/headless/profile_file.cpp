@@ -17,10 +17,44 @@
 namespace plat {
 namespace {
 
+// The code points of the ANSI code page (Windows-1252) at 0x80-0x9F; its
+// other bytes stand for the code points of the same number.
+constexpr char16_t kAnsiHighRow[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// A character outside the code page becomes '?'. Windows gives a few
+// hundred of them a look-alike instead (alpha becomes 'a'); the program's
+// files hold none of them.
+char ToAnsi(char16_t unit) {
+  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
+  const auto* found = std::find(std::begin(kAnsiHighRow), std::end(kAnsiHighRow), unit);
+  if (found == std::end(kAnsiHighRow)) return '?';
+  return static_cast<char>(0x80 + (found - std::begin(kAnsiHighRow)));
+}
+
+// A file that starts with a UTF-16 byte-order mark, as ANSI text; any other
+// file as it is (a UTF-8 mark is text like the rest).
+std::string AnsiText(const std::string& content) {
+  const bool little = content.starts_with("\xFF\xFE");
+  const bool big = content.starts_with("\xFE\xFF");
+  if (!little && !big) return content;
+  std::string text;
+  for (std::size_t at = 2; at + 1 < content.size(); at += 2) {
+    const auto first = static_cast<unsigned char>(content[at]);
+    const auto second = static_cast<unsigned char>(content[at + 1]);
+    text += ToAnsi(static_cast<char16_t>(little ? second << 8 | first : first << 8 | second));
+  }
+  return text;
+}
+
+bool IsBlank(char ch) { return ch != '\0' && std::strchr(" \t\n\v\f\r\x1A", ch) != nullptr; }
+
 std::string_view Trim(std::string_view text) {
-  const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -40,30 +74,25 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-std::optional<std::string> FindValue(const std::string& content, std::string_view section,
+std::optional<std::string> FindValue(std::string_view rest, std::string_view section,
                                      std::string_view key) {
-  std::string_view rest(content);
-  if (rest.rfind("\xEF\xBB\xBF", 0) == 0) rest.remove_prefix(3);
   bool inSection = false;
   bool sectionSeen = false;
   while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
+    const std::size_t end = rest.find_first_of("\r\n");
     std::string_view line = Trim(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (line.empty() || line.front() == ';') continue;
-    if (line.front() == '[') {
+    const std::size_t close = line.find(']');
+    if (line.front() == '[' && close != std::string_view::npos) {
       if (inSection) return std::nullopt;  // the first section of the name wins
-      line.remove_prefix(1);
-      const std::size_t close = line.find(']');
-      inSection = !sectionSeen && SameName(Trim(line.substr(0, close)), section);
+      inSection = !sectionSeen && SameName(Trim(line.substr(1, close - 1)), section);
       sectionSeen = sectionSeen || inSection;
       continue;
     }
-    if (!inSection) continue;
     const std::size_t equals = line.find('=');
-    const std::string_view name = Trim(line.substr(0, equals));
-    if (!SameName(name, key)) continue;
-    if (equals == std::string_view::npos) return std::string();
+    if (!inSection || equals == std::string_view::npos) continue;
+    if (!SameName(Trim(line.substr(0, equals)), key)) continue;
     return std::string(Unquote(Trim(line.substr(equals + 1))));
   }
   return std::nullopt;
@@ -88,7 +117,7 @@ std::size_t GetProfileString(const char* section, const char* key, const char* d
   if (!out || size == 0) return 0;
   std::optional<std::string> value;
   if (section && key) {
-    if (auto content = ReadWholeFile(fileName)) value = FindValue(*content, section, key);
+    if (auto content = ReadWholeFile(fileName)) value = FindValue(AnsiText(*content), section, key);
   }
   if (!value) {
     std::string_view fallback = defaultValue ? defaultValue : "";

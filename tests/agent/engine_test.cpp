@@ -136,6 +136,34 @@ TEST_F(EngineTest, AConnectionFromTheSiteSurveyForgetsTheActiveProfile) {
   EXPECT_FALSE(machine.HasDebugLine("[QeUI] Receive ACTION_INSERT_EXEC message\n"));
 }
 
+TEST_F(EngineTest, EachOfTheThreeSendersIsNamedBeforeItsActionIsInserted) {
+  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  struct Case {
+    int sender;
+    const char* name;
+    bool pending;  // the page has an action to queue
+  };
+  const Case cases[] = {
+      {SEND_BY_SITESURVEY_DLG, "SEND_BY_SITESURVEY_DLG", true},
+      {SEND_BY_PROFILE_DLG, "SEND_BY_PROFILE_DLG", true},
+      {SEND_BY_ADVANCE_DLG, "SEND_BY_ADVANCE_DLG", true},
+      {SEND_BY_SITESURVEY_DLG, "SEND_BY_SITESURVEY_DLG", false},
+      {SEND_BY_PROFILE_DLG, "SEND_BY_PROFILE_DLG", false},
+      {SEND_BY_ADVANCE_DLG, "SEND_BY_ADVANCE_DLG", false},
+  };
+  for (const Case& c : cases) {
+    machine.ClearDebugLines();
+    if (c.pending) ACTION_DATA::Make(actionTypeBssidListScan, nullptr, state.pending[c.sender]);
+    machine.Post(machine.Agent(), ACTION_INSERT_EXEC, static_cast<plat::WParam>(c.sender), 0);
+    EXPECT_TRUE(LinesInOrder(machine.DebugLines(),
+                             {"[QeUI] Receive ACTION_INSERT_EXEC message\n",
+                              std::string("[QeUI] wParam: ") + c.name + "\n",
+                              "[QeUI] call InsertAction()\n"}))
+        << c.name << (c.pending ? " with an action" : " without an action");
+    EXPECT_EQ(machine.HasDebugLine("[QeUI] --> CHideDlg::InsertAction\n"), c.pending) << c.name;
+  }
+}
+
 TEST_F(EngineTest, WithTheRadioOffAProfileIsDroppedSilently) {
   FakeConfigWindow::State& state = StartWithWindow(Scenario(9, "radio = off\n"));
   ConnectFromProfilePage(state, qe::test::OpenProfile("Guest", "Guest WiFi"));
@@ -301,6 +329,21 @@ TEST_F(EngineTest, AnExpiredPasswordIsChangedThroughThePrompt) {
   EXPECT_NE(cancelled.LinkStatus().status, 3u);
 }
 
+TEST_F(EngineTest, WithoutACredentialPromptNoNewPasswordIsGivenAndTheStoredOneStays) {
+  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  state.credentialPrompt = false;
+  ConnectFromProfilePage(
+      state, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "visitor", "expired-1"));
+  machine.AdvanceBy(20000);
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_CHANGE_PASSWORD_REQUEST<<\n"));
+  EXPECT_EQ(machine.CountCalls("QEWL_WriteIDnPasswd"), 0u);
+  EXPECT_EQ(std::string(g_pHideDlg->m_pActionProfile->chPassword), "expired-1");
+  // As after a cancel: the server hears no new password and refuses.
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_AU_STATUS_CLIENT_IDENTITY_REJECTED<<\n"));
+  EXPECT_FALSE(G_bAllowAutoConnect);
+  EXPECT_NE(machine.LinkStatus().status, 3u);
+}
+
 TEST_F(EngineTest, AfterAnAuthenticationTheAddressIpxAndTheDomainAreChecked) {
   machine.Registry().SetString(plat::RegistryRoot::LocalMachine,
                                "Software\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon\\Qentra",
@@ -442,6 +485,28 @@ TEST_F(EngineTest, TimerPeriodsFromTheSettingsFileStayInRange) {
   EXPECT_TRUE(
       machine.HasDebugLine("[QeUI] call SetTimer(), TIMER_HIDE_DLG_RETRY_CON, 2147483647ms\n"));
   EXPECT_EQ(DAZEDUD.WPSRotatePeriod, 0);
+
+  // A rotation period that is not positive rotates the WPS credentials
+  // every 60 seconds.
+  for (const char* period : {"0", "-5"}) {
+    AppMachine wps;
+    wps.WriteSettings(std::string("[Settings]\nDebugMode=1\nWPSRotatePeriod=") + period + "\n");
+    wps.LoadScenario(Scenario(9));
+    WPS_CREDENTIAL_TABLE table{};
+    table.count = 1;
+    table.credentials[0].ssidLength = 7;
+    std::memcpy(table.credentials[0].ssid, "Nowhere", 7);
+    table.credentials[0].authType = 0x0001;
+    table.credentials[0].encrType = 0x0001;
+    ASSERT_EQ(wps.Entry<int32_t (*)(WPS_CONFIG, const WPS_CREDENTIAL_TABLE*)>(
+                  "QEWL_WriteWPSProfile")(WPS_CONFIG{}, &table),
+              QEWL_ERROR_SUCCESS);
+    ASSERT_EQ(wps.Entry<int32_t (*)(int32_t)>("QEWL_WriteWPSFlag")(1), QEWL_ERROR_SUCCESS);
+    wps.Start("-S");
+    wps.RunStartUp();
+    EXPECT_TRUE(wps.HasDebugLine("[QeUI] call SetTimer(), TIMER_HIDE_DLG_WPS_ROTATE, 60000ms\n"))
+        << "WPSRotatePeriod=" << period;
+  }
 }
 
 }  // namespace

@@ -172,6 +172,35 @@ TEST_F(MonitorsTest, SuspendStopsTheTimersBelowSeventeenAndResumeRestartsThem) {
       "[QeUI] ProcDetectHardwareRadioOnOff() - HW Radio State = 1, SW Radio State = 1\n"));
 }
 
+TEST_F(MonitorsTest, TheResumeAndSessionTimersRunWhileTheAgentWaitsForTheAdapterChoice) {
+  machine.LoadScenario(Machine(9) + "[adapter]\nname = \"Qentra USB Adapter #2\"\n");
+  utility_ = machine.Start("-S");
+  machine.RunUntilIdle();
+  machine.Click(machine.Item(machine.FindWindow("Select a Wireless LAN card"), IDOK));
+  machine.RunStartUp();
+  // The chosen adapter goes: the agent asks again which one to use, and
+  // while it waits for the answer its other timers stand still.
+  ASSERT_TRUE(machine.SetAdapterPresent(0, false));
+  machine.AdvanceBy(2000);
+  ASSERT_NE(machine.FindWindow("Select a Wireless LAN card"), nullptr);
+  machine.ClearDebugLines();
+  machine.SetConsoleSession(2);
+  ASSERT_TRUE(machine.Suspend());
+  machine.Post(machine.Agent(), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+  ASSERT_TRUE(machine.Resume(60000));
+  machine.Post(machine.Agent(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
+  machine.AdvanceBy(3000);
+  EXPECT_TRUE(
+      machine.HasDebugLine("[QeUI] CHideDlg:OnTimer() - m_bDialogRunning is TRUE, return!\n"));
+  // 20: the session monitor.
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] Session change to another user!\n"));
+  // 13: the driver's init state after the resume.
+  EXPECT_TRUE(machine.HasDebugLine(
+      "[QeUI] CHideDlg::OnTimer() - TIMER_HIDE_DLG_CHECK_INI_AFTER_RESUME\n"));
+  // 19: the connection after the resume.
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] --> CHideDlg::ConnectAfterResume\n"));
+}
+
 TEST_F(MonitorsTest, TheTrayIconComesBackAfterTheShellRestarted) {
   StartAgent(Machine(10));
   machine.RestartShell();

@@ -7,7 +7,6 @@
 #include "app/debug_log.h"
 #include "app/delay_time.h"
 #include "app/hex_text.h"
-#include "driver/shared_state.h"
 #include "platform/headless/harness.h"
 
 namespace {
@@ -62,16 +61,16 @@ TEST(DelayTime, AWaitAcrossMidnightEndsAtMidnight) {
 
 TEST(DebugPrint, IsSilentUntilDebugModeAndCutsLongLines) {
   headless::Harness machine;
-  DAZEDUD.nDebugMode = 0;
+  g_nDebugMode = 0;
   EXPECT_EQ(DebugPrint("[QeUI] quiet %d\n", 1), 15);
   EXPECT_TRUE(machine.DebugLines().empty());
 
-  DAZEDUD.nDebugMode = 1;
+  g_nDebugMode = 1;
   const std::string longText(2000, 'x');
   EXPECT_EQ(DebugPrint("[QeUI] %s\n", longText.c_str()), 511);
   ASSERT_EQ(machine.DebugLines().size(), 1u);
   EXPECT_EQ(machine.DebugLines()[0].size(), 511u);
-  DAZEDUD.nDebugMode = 0;
+  g_nDebugMode = 0;
 }
 
 TEST(DebugPrint, BoundedTextStopsAtTheBuffersEnd) {

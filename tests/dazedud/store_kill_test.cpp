@@ -3,6 +3,7 @@
 // file afterwards, and the file is always whole.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
+#include <stdlib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,8 +64,11 @@ std::int64_t StoredCounter(const std::filesystem::path& file) {
 }
 
 TEST(StoreUnderKill, AThousandKillsLoseNoWrite) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "killed";
-  std::filesystem::remove_all(folder);
+  // A folder of this run's own: another run of the test at the same time
+  // must not write into it.
+  std::string pattern = (std::filesystem::path(::testing::TempDir()) / "killed-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
   const std::filesystem::path file = folder / "registry.store";
   std::mt19937 random(20261212);
   std::int64_t stored = -1;
@@ -104,6 +108,7 @@ TEST(StoreUnderKill, AThousandKillsLoseNoWrite) {
   }
   EXPECT_GT(stored, 20) << "the writers hardly wrote";
   RecordProperty("killed_while_writing", killedWhileWriting);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

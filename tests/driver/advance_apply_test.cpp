@@ -162,12 +162,19 @@ TEST(AdvanceApply, CountryRegionWordsPackAndReadBackMasked) {
     EXPECT_EQ(PackCountryRegion(config), c.repacked) << std::hex << c.word;
   }
 
-  // A stored code too large for its seven bits does not spill into the
-  // other band's byte.
-  ADVANCE_CONFIG_DATA config{};
-  config.CountryRegion = 200;
-  config.CountryRegionABand = 1;
-  EXPECT_EQ(PackCountryRegion(config), 0x0148u);
+  // A writer packs the stored codes as they are, bit 7 included: only the
+  // readers leave it out.
+  struct Stored {
+    std::int32_t band24;
+    std::int32_t band5;
+    std::uint32_t packed;
+  };
+  for (const Stored& c : {Stored{0x85, 0x83, 0x8385u}, Stored{200, 1, 0x01C8u}}) {
+    ADVANCE_CONFIG_DATA config{};
+    config.CountryRegion = c.band24;
+    config.CountryRegionABand = c.band5;
+    EXPECT_EQ(PackCountryRegion(config), c.packed) << c.band24 << "/" << c.band5;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ using qe::test::AppMachine;
 
 std::int32_t NinthGeneration() { return 9; }
 
+// What a placed library answers while the settings are read.
+std::int32_t generation = 10;
+std::int32_t administrator = 1;
+std::int32_t Generation() { return generation; }
+std::int32_t Administrator() { return administrator; }
+
 int BoundSlots() {
   int bound = 0;
 #define QEWL_ENTRY(ret, name, params, args, fail) bound += DAZEDUD.name != nullptr;
@@ -60,6 +66,25 @@ TEST_F(BindingTest, ALibraryWithoutSomeNamesBindsAndItsMissingCallsFailCleanly) 
   EXPECT_EQ(machine.CountDebugLines("[QeUI] QEWL_IsDeviceExist is not in the driver library, the call fails\n"), 1u);
   EXPECT_TRUE(machine.HasDebugLine("[QeUI] QEWL_DeInitial is not in the driver library, the call fails\n"));
   DAZEDUD.nDebugMode = 0;
+}
+
+TEST_F(BindingTest, TheSoftApButtonNeedsGenerationTwelveAndAnAdministrator) {
+  machine.WriteSettings("[UI Button]\nButton Sequence=0,12\n");
+  machine.PlaceLibrary("C:\\Rules\\DaZEDUD.dll",
+                       {{"QEWL_GetWinOS", reinterpret_cast<void*>(&Generation)},
+                        {"QEWL_DetectUserAdmin", reinterpret_cast<void*>(&Administrator)}});
+  struct Case {
+    std::int32_t os;
+    std::int32_t admin;
+    std::int32_t buttons;
+  };
+  for (const Case& c : {Case{10, 1, 1}, Case{12, 0, 1}, Case{12, 1, 2}}) {
+    generation = c.os;
+    administrator = c.admin;
+    ASSERT_TRUE(BindDriverApi("C:\\Rules\\DaZEDUD.dll"));
+    EXPECT_EQ(DAZEDUD.nButtonCount, c.buttons) << "generation " << c.os << ", admin " << c.admin;
+    UnbindDriverApi();
+  }
 }
 
 TEST_F(BindingTest, ALibraryThatCannotBeLoadedTouchesNothing) {

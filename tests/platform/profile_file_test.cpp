@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/headless/harness.h"
 #include "platform/profile_file.h"
@@ -8,6 +11,36 @@
 namespace {
 
 constexpr const char* kFile = "C:\\Program Files\\Qentra\\QeUI.ini";
+
+// A file of the common shapes, with CRLF and LF line ends.
+constexpr std::string_view kSettings =
+    "; a comment\r\n"
+    "[Settings]\r\n"
+    "DebugMode=1\r\n"
+    "  Spaced Key   =   padded value   \r\n"
+    "Quoted=\"  kept blanks  \"\r\n"
+    "Single='one'\r\n"
+    "Unbalanced=\"half\r\n"
+    "Twice=first\r\n"
+    "twice=second\r\n"
+    ";Commented=yes\r\n"
+    "NoEquals\r\n"
+    "Empty=\r\n"
+    "[ UI Button ]\n"
+    "Button Sequence=1,0,9\n"
+    "[settings]\n"
+    "Later=ignored\n";
+
+// `text` in UTF-16 with its byte-order mark, in either byte order.
+std::string Utf16(std::u16string_view text, bool bigEndian = false) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
 
 class ProfileFileTest : public ::testing::Test {
  protected:
@@ -22,47 +55,56 @@ class ProfileFileTest : public ::testing::Test {
   headless::Harness machine;
 };
 
+// Each case was checked against GetPrivateProfileStringA under Wine 8; the
+// one where Wine differs from Windows says so.
 TEST_F(ProfileFileTest, FollowsThePrivateProfileRules) {
-  machine.WriteFile(
-      "c:\\program files\\QENTRA\\qeui.INI",
-      "\xEF\xBB\xBF; a comment\r\n"
-      "[Settings]\r\n"
-      "DebugMode=1\r\n"
-      "  Spaced Key   =   padded value   \r\n"
-      "Quoted=\"  kept blanks  \"\r\n"
-      "Single='one'\r\n"
-      "Unbalanced=\"half\r\n"
-      "Twice=first\r\n"
-      "twice=second\r\n"
-      ";Commented=yes\r\n"
-      "NoEquals\r\n"
-      "Empty=\r\n"
-      "[ UI Button ]\n"
-      "Button Sequence=1,0,9\n"
-      "[settings]\n"
-      "Later=ignored\n");
   struct Case {
+    const char* what;
+    std::string file;
     const char* section;
     const char* key;
     const char* expected;
   };
   const Case cases[] = {
-      {"Settings", "DebugMode", "1"},
-      {"SETTINGS", "debugmode", "1"},
-      {"Settings", "Spaced Key", "padded value"},
-      {"Settings", "Quoted", "  kept blanks  "},
-      {"Settings", "Single", "one"},
-      {"Settings", "Unbalanced", "\"half"},
-      {"Settings", "Twice", "first"},
-      {"Settings", "Commented", "default"},
-      {"Settings", "NoEquals", ""},
-      {"Settings", "Empty", ""},
-      {"UI Button", "Button Sequence", "1,0,9"},
-      {"Settings", "Later", "default"},
-      {"Missing", "DebugMode", "default"},
+      {"plain", std::string(kSettings), "Settings", "DebugMode", "1"},
+      {"names in any case", std::string(kSettings), "SETTINGS", "debugmode", "1"},
+      {"blanks around", std::string(kSettings), "Settings", "Spaced Key", "padded value"},
+      {"quotes keep blanks", std::string(kSettings), "Settings", "Quoted", "  kept blanks  "},
+      {"single quotes", std::string(kSettings), "Settings", "Single", "one"},
+      {"one quote stays", std::string(kSettings), "Settings", "Unbalanced", "\"half"},
+      {"first key wins", std::string(kSettings), "Settings", "Twice", "first"},
+      {"comment", std::string(kSettings), "Settings", "Commented", "default"},
+      {"no '=': no key", std::string(kSettings), "Settings", "NoEquals", "default"},
+      {"empty value", std::string(kSettings), "Settings", "Empty", ""},
+      {"blanks in brackets", std::string(kSettings), "UI Button", "Button Sequence", "1,0,9"},
+      {"first section wins", std::string(kSettings), "Settings", "Later", "default"},
+      {"no section", std::string(kSettings), "Missing", "DebugMode", "default"},
+      {"CR ends a line", "[Settings]\rA=1\rB=2\r[Other]\rC=3", "Settings", "B", "2"},
+      {"CR before a section", "[Settings]\rA=1\rB=2\r[Other]\rC=3", "Other", "C", "3"},
+      {"LF CR and CR CR LF", "[Settings]\r\n\r\nA=1\n\rB=2\r\r\nC=3", "Settings", "C", "3"},
+      {"vertical tab", "[\vSettings\v]\n\vVT\v=\vvalue\v\n", "Settings", "VT", "value"},
+      {"form feed, Ctrl+Z", "[Settings]\n\f\x1A" "FF=\f\x1A" "value\f\x1A\n", "Settings", "FF",
+       "value"},
+      {"no-break space", "[Settings]\n\xA0NB\xA0=1\n", "Settings", "NB", "default"},
+      {"no '=': later keys", "[Settings]\nNoEquals\nLater=2\n", "Settings", "Later", "2"},
+      {"'[' without ']'", "[Settings]\nA=1\n[Unclosed\nB=2\n", "Settings", "B", "2"},
+      {"after ']'", "[Settings] trailing\nA=1\n", "Settings", "A", "1"},
+      {"ANSI bytes as they are", "[Settings]\nName=Caf\xE9\x81\x80\n", "Settings", "Name",
+       "Caf\xE9\x81\x80"},
+      {"UTF-16LE", Utf16(u"[Settings]\r\nName=Caf\u00E9 5\u20AC \u4E2D!\r\n"), "Settings", "Name",
+       "Caf\xE9 5\x80 ?!"},
+      {"UTF-16BE", Utf16(u"[Settings]\r\nPlain=ok\r\n", true), "Settings", "Plain", "ok"},
+      {"UTF-16 without a mark", Utf16(u"[Settings]\r\nPlain=ok\r\n").substr(2), "Settings",
+       "Plain", "default"},
+      // Wine 8 skips this mark and reads the file as UTF-8 ("1").
+      {"UTF-8 mark before a section", "\xEF\xBB\xBF[Settings]\r\nDebugMode=1\r\n", "Settings",
+       "DebugMode", "default"},
+      {"UTF-8 mark before a comment", "\xEF\xBB\xBF; a comment\r\n[Settings]\r\nDebugMode=1\r\n",
+       "Settings", "DebugMode", "1"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Read(c.section, c.key), c.expected) << c.section << "/" << c.key;
+    machine.WriteFile("c:\\program files\\QENTRA\\qeui.INI", c.file);
+    EXPECT_EQ(Read(c.section, c.key), c.expected) << c.what;
   }
 }
 

@@ -10,7 +10,7 @@
 
 #include "agent/tray_icons.h"
 #include "resources/resources.h"
-#include "ui/window/message_box_dlg.h"
+#include "app/message_box_dlg.h"
 
 namespace {
 

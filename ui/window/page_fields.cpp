@@ -8,7 +8,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
-#include "ui/window/message_box_dlg.h"
+#include "app/message_box_dlg.h"
 
 namespace ui::field {
 namespace {

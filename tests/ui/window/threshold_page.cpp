@@ -4,7 +4,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
-#include "ui/window/message_box_dlg.h"
+#include "app/message_box_dlg.h"
 
 using K = plat::ControlKind;
 

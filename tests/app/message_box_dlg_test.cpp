@@ -2,7 +2,7 @@
 
 #include "app/language_table.h"
 #include "platform/headless/harness.h"
-#include "ui/window/message_box_dlg.h"
+#include "app/message_box_dlg.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/registry_helpers.h"
+#include "driver/registry_helpers.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/registry_helpers.h"
+#include "driver/registry_helpers.h"
 #include "driver/shared_state.h"
 #include "platform/headless/harness.h"
 

@@ -1,6 +1,5 @@
-#include "ui/window/message_box_dlg.h"
+#include "app/message_box_dlg.h"
 
-#include "agent/hide_dlg.h"
 #include "app/language_table.h"
 
 namespace {
@@ -20,6 +19,9 @@ const plat::DialogTemplate kTemplate{CMessageBoxDlg::IDD,
                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                                      kControls};
 
+CMessageBoxDlg* g_pHostDialog = nullptr;
+plat::Hwnd g_hHostOwner = nullptr;
+
 }  // namespace
 
 CMessageBoxDlg::CMessageBoxDlg() : plat::Dialog(kTemplate) {}
@@ -30,12 +32,16 @@ bool CMessageBoxDlg::OnInitDialog() {
   return true;
 }
 
-int ShowMessageDialog(const char* text) {
-  // The agent's own dialog, unless it is showing already.
-  CMessageBoxDlg local;
-  CMessageBoxDlg& dialog =
-      g_pHideDlg && !g_pHideDlg->m_dlgMessage.HasWindow() ? g_pHideDlg->m_dlgMessage : local;
-  dialog.m_strMessage = text ? text : "";
-  const plat::Hwnd owner = g_pHideDlg ? g_pHideDlg->GetHwnd() : nullptr;
-  return dialog.DoModal(owner) == IDOK ? IDOK : IDCANCEL;
+void SetMessageDialogHost(CMessageBoxDlg* dialog, plat::Hwnd owner) {
+  g_pHostDialog = dialog;
+  g_hHostOwner = owner;
 }
+
+int ShowMessageDialog(const char* text) {
+  CMessageBoxDlg local;
+  CMessageBoxDlg& dialog = g_pHostDialog && !g_pHostDialog->HasWindow() ? *g_pHostDialog : local;
+  dialog.m_strMessage = text ? text : "";
+  return dialog.DoModal(g_hHostOwner) == IDOK ? IDOK : IDCANCEL;
+}
+
+void ResetMessageDialogHost() { SetMessageDialogHost(nullptr, nullptr); }
