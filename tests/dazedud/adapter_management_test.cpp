@@ -4,6 +4,8 @@
 // does not load.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -111,9 +113,9 @@ TEST_F(AdapterManagementTest, TheWpsRunPreferencesAreKeptAsGiven) {
 // not load is reported on stderr and in the call log, and the library runs
 // a world without adapters rather than its default one.
 TEST(StartScenario, AScenarioThatDoesNotLoadIsReportedAndNotReplaced) {
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / "start-scenario";
-  std::filesystem::create_directories(folder);
+  std::string pattern = (std::filesystem::path(::testing::TempDir()) / "start-scenario-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
   std::ofstream(folder / "broken.scenario") << "[machine]\nos = 9\nchanel = 6\n";
   std::ofstream(folder / "good.scenario") << "[adapter]\nname = \"Lab Card\"\n";
   struct Case {
@@ -154,6 +156,7 @@ TEST(StartScenario, AScenarioThatDoesNotLoadIsReportedAndNotReplaced) {
       EXPECT_EQ(printed.find("DaZEDUD:"), std::string::npos) << printed;
     }
   }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
