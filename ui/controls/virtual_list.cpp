@@ -122,9 +122,11 @@ plat::LResult CVirtualListCtrl::DrawCell(plat::CustomDraw& draw) {
     DrawSignalBar(draw, cell);
     return CDRF_SKIPDEFAULT;
   }
-  // The colour and the font chosen for a cell stay for the next cells of
-  // the row: every cell chooses its own.
-  draw.SetTextColor(cell.textColor.value_or(plat::SystemColor(COLOR_WINDOWTEXT)));
+  // A colour of the list's choosing would hide the selection: a selected
+  // row keeps the system's selection colours.
+  if (cell.textColor && !(draw.ItemState() & CDIS_SELECTED)) draw.SetTextColor(*cell.textColor);
+  // The font selected for a cell stays for the next cells of the row: every
+  // cell selects its own.
   draw.SetFont(cell.boldRow ? boldFont_ : normalFont_);
   return CDRF_NEWFONT;
 }
@@ -142,6 +144,7 @@ void CVirtualListCtrl::DrawSignalBar(plat::CustomDraw& draw, const ui::ListCell&
   painter.Frame(bar, plat::SystemColor(COLOR_BTNSHADOW));
   const int percent = std::clamp(cell.signalPercent, 0, 100);
   const plat::Rect inside = bar.Inflate(-1, -1);
+  painter.Fill(inside, plat::SystemColor(COLOR_WINDOW));
   const int filled = inside.Width() * percent / 100;
   if (filled > 0) {
     painter.Fill({inside.left, inside.top, inside.left + filled, inside.bottom}, ui::SignalBarColour(percent));

@@ -34,7 +34,8 @@ struct ListCell {
   int signalPercent = -1;
   // The row is a header row, drawn bold.
   bool boldRow = false;
-  // The text's colour when not the list's own.
+  // The text's colour when not the list's own (not while the row is
+  // selected); a row in a colour gives it for each of its cells.
   std::optional<plat::ColorRef> textColor;
 };
 
