@@ -32,7 +32,9 @@ class ListView : public Control {
     return static_cast<int>(Send(LVM_INSERTCOLUMNA, static_cast<WParam>(index),
                                  reinterpret_cast<LParam>(&column)));
   }
-  bool DeleteColumn(int column) const { return Send(LVM_DELETECOLUMN, static_cast<WParam>(column)) != 0; }
+  bool DeleteColumn(int column) const {
+    return Send(LVM_DELETECOLUMN, static_cast<WParam>(column)) != 0;
+  }
   int GetColumnWidth(int column) const {
     return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, static_cast<WParam>(column)));
   }

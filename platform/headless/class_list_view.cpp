@@ -135,7 +135,8 @@ bool DeleteColumn(ListViewState& list, int index) {
 // --- Row states and the notifications about them ---------------------------
 
 std::uint32_t StateOf(const ListViewState& list, int item) {
-  return (list.selected.count(item) ? LVIS_SELECTED : 0u) | (list.focused == item ? LVIS_FOCUSED : 0u);
+  return (list.selected.count(item) ? LVIS_SELECTED : 0u) |
+         (list.focused == item ? LVIS_FOCUSED : 0u);
 }
 
 bool OthersSelected(const ListViewState& list, int item) {
@@ -184,7 +185,9 @@ void ClearSelection(plat::Hwnd hwnd) {
 void SelectAll(plat::Hwnd hwnd) {
   ChangeState(hwnd, [](ListViewState& list) -> std::optional<Change> {
     if (static_cast<int>(list.selected.size()) == list.itemCount) return std::nullopt;
-    for (int item = 0; item < list.itemCount; ++item) list.selected.insert(list.selected.end(), item);
+    for (int item = 0; item < list.itemCount; ++item) {
+      list.selected.insert(list.selected.end(), item);
+    }
     return Change{-1, 0, LVIS_SELECTED};
   });
 }
@@ -235,7 +238,9 @@ bool SetItemState(plat::Hwnd hwnd, int item, std::uint32_t state, std::uint32_t 
         SelectAll(hwnd);
       }
     }
-    if ((mask & LVIS_FOCUSED) && !(state & LVIS_FOCUSED)) SetRowState(hwnd, focused, 0, LVIS_FOCUSED);
+    if ((mask & LVIS_FOCUSED) && !(state & LVIS_FOCUSED)) {
+      SetRowState(hwnd, focused, 0, LVIS_FOCUSED);
+    }
     return true;
   }
   if (item < 0 || item >= count) return false;
@@ -349,7 +354,9 @@ plat::LResult MouseDown(plat::Hwnd hwnd, std::uint32_t msg, plat::LParam lParam)
   record.item = item;
   record.subItem = column;
   record.action = {at.x, at.y};
-  const std::uint32_t code = msg == WM_LBUTTONDOWN ? NM_CLICK : msg == WM_LBUTTONDBLCLK ? NM_DBLCLK : NM_RCLICK;
+  const std::uint32_t code = msg == WM_LBUTTONDOWN     ? NM_CLICK
+                             : msg == WM_LBUTTONDBLCLK ? NM_DBLCLK
+                                                       : NM_RCLICK;
   SendNotify(hwnd, code, record.header);
   return 0;
 }
@@ -415,7 +422,9 @@ struct PaintState {
   bool subItemImages = false;
   std::vector<std::uint32_t> rowStates;  // from the top row to the end of the view
 
-  std::uint32_t RowState(int row) const { return rowStates[static_cast<std::size_t>(row - layout.top)]; }
+  std::uint32_t RowState(int row) const {
+    return rowStates[static_cast<std::size_t>(row - layout.top)];
+  }
 };
 
 std::optional<PaintState> TakePaintState(plat::Hwnd hwnd) {
@@ -473,9 +482,12 @@ struct CellColours {
 
 CellColours ColoursOf(const PaintState& state, std::uint32_t rowState, int column,
                       const plat::CustomDrawRecord& record) {
-  CellColours colours{record.backColor, record.textColor, record.backColor != plat::SystemColor(COLOR_WINDOW)};
+  CellColours colours{record.backColor, record.textColor,
+                      record.backColor != plat::SystemColor(COLOR_WINDOW)};
   const bool showsSelection = state.hasFocus || state.showSelectionAlways;
-  if (!(rowState & LVIS_SELECTED) || !showsSelection || !(state.fullRow || column == 0)) return colours;
+  if (!(rowState & LVIS_SELECTED) || !showsSelection || !(state.fullRow || column == 0)) {
+    return colours;
+  }
   colours.filled = true;
   colours.fill = plat::SystemColor(state.hasFocus ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
   if (state.hasFocus) colours.text = plat::SystemColor(COLOR_HIGHLIGHTTEXT);
@@ -484,8 +496,8 @@ CellColours ColoursOf(const PaintState& state, std::uint32_t rowState, int colum
 
 // Draws one cell as the list does by itself: its background, its image and
 // its text in the font selected into the canvas.
-void PaintCell(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::Painter& painter, int row,
-               int column, const CellColours& colours) {
+void PaintCell(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::Painter& painter,
+               int row, int column, const CellColours& colours) {
   const plat::Rect cell = state.layout.Cell(row, column);
   const bool imageColumn = state.images && (column == 0 || state.subItemImages);
   const CellContent content = AskCell(hwnd, row, column, imageColumn);
@@ -505,13 +517,14 @@ void PaintCell(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::P
   if (hasImage || (column == 0 && state.images)) x += state.images->imageWidth;
   if (content.text.empty()) return;
   // The first column is always left-aligned, as on Windows.
-  const int format = column == 0 ? LVCFMT_LEFT : state.columns[static_cast<std::size_t>(column)].format;
-  painter.Text({x + kTextMargin, cell.top, cell.right - kTextMargin, cell.bottom}, content.text, nullptr,
-               colours.text, TextFormat(format));
+  const int format =
+      column == 0 ? LVCFMT_LEFT : state.columns[static_cast<std::size_t>(column)].format;
+  painter.Text({x + kTextMargin, cell.top, cell.right - kTextMargin, cell.bottom}, content.text,
+               nullptr, colours.text, TextFormat(format));
 }
 
-void PaintRow(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::Painter& painter, int row,
-              bool notifyItems) {
+void PaintRow(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::Painter& painter,
+              int row, bool notifyItems) {
   const Layout& layout = state.layout;
   const std::uint32_t rowState = state.RowState(row);
   plat::CustomDrawRecord record{};
@@ -541,15 +554,18 @@ void PaintRow(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::Pa
       record.subItem = column;
       // As on Windows, the first column's notification carries the whole row.
       const plat::Rect rect = column == 0 ? layout.Row(row) : layout.Cell(row, column);
-      const plat::LResult answer = CustomDrawStage(hwnd, record, CDDS_ITEMPREPAINT | CDDS_SUBITEM, rect);
+      const plat::LResult answer =
+          CustomDrawStage(hwnd, record, CDDS_ITEMPREPAINT | CDDS_SUBITEM, rect);
       if (answer & CDRF_SKIPDEFAULT) continue;
       if (answer & CDRF_NEWFONT) font = canvas.font;
     }
     canvas.font = font;
-    PaintCell(hwnd, state, canvas, painter, row, column, ColoursOf(state, rowState, column, record));
+    PaintCell(hwnd, state, canvas, painter, row, column,
+              ColoursOf(state, rowState, column, record));
   }
   if ((rowState & LVIS_FOCUSED) && state.hasFocus) {
-    painter.FocusRect(state.fullRow || layout.columns.empty() ? layout.Row(row) : layout.Cell(row, 0));
+    painter.FocusRect(state.fullRow || layout.columns.empty() ? layout.Row(row)
+                                                              : layout.Cell(row, 0));
   }
 }
 
@@ -565,7 +581,8 @@ void Paint(plat::Hwnd hwnd) {
   PaintHeader(*state, painter);
   plat::CustomDrawRecord record{};
   record.dc = ToDeviceContext(canvas);
-  const plat::LResult answer = CustomDrawStage(hwnd, record, CDDS_PREPAINT, {0, 0, layout.width, layout.height});
+  const plat::LResult answer =
+      CustomDrawStage(hwnd, record, CDDS_PREPAINT, {0, 0, layout.width, layout.height});
   if (!(answer & CDRF_SKIPDEFAULT)) {
     const bool notifyItems = (answer & CDRF_NOTIFYITEMDRAW) != 0;
     for (int row = layout.top; row < layout.EndOfView(); ++row) {
@@ -573,7 +590,9 @@ void Paint(plat::Hwnd hwnd) {
     }
   }
   auto lock = Kernel::Get().Acquire();
-  if (WindowNode* node = WindowTree::Get().Find(hwnd)) node->displayList = std::move(canvas.commands);
+  if (WindowNode* node = WindowTree::Get().Find(hwnd)) {
+    node->displayList = std::move(canvas.commands);
+  }
 }
 
 // --- Messages that only read or set the list's state -------------------------
@@ -585,7 +604,8 @@ std::optional<plat::LResult> StateMessage(WindowTree& tree, WindowNode& node, st
   const int columns = static_cast<int>(list.columns.size());
   switch (msg) {
     case LVM_INSERTCOLUMNA: {
-      const plat::LResult at = InsertColumn(list, index, reinterpret_cast<const plat::ListColumnRecord*>(lParam));
+      const plat::LResult at =
+          InsertColumn(list, index, reinterpret_cast<const plat::ListColumnRecord*>(lParam));
       QueuePaint(tree, node.hwnd);
       return at;
     }
@@ -593,7 +613,8 @@ std::optional<plat::LResult> StateMessage(WindowTree& tree, WindowNode& node, st
       QueuePaint(tree, node.hwnd);
       return DeleteColumn(list, index) ? 1 : 0;
     case LVM_GETCOLUMNWIDTH:
-      return index >= 0 && index < columns ? list.columns[static_cast<std::size_t>(index)].width : 0;
+      return index >= 0 && index < columns ? list.columns[static_cast<std::size_t>(index)].width
+                                           : 0;
     case LVM_SETCOLUMNWIDTH: {
       const int width = static_cast<std::int16_t>(lParam & 0xFFFF);
       if (index < 0 || index >= columns || width < 0) return 0;
@@ -670,7 +691,9 @@ std::optional<plat::LResult> StateMessage(WindowTree& tree, WindowNode& node, st
       auto* rect = reinterpret_cast<plat::RectRecord*>(lParam);
       if (!rect) return 0;
       const int subItem = msg == LVM_GETSUBITEMRECT ? rect->top : 0;
-      if (index < 0 || index >= list.itemCount || subItem < 0 || (subItem > 0 && subItem >= columns)) return 0;
+      if (index < 0 || index >= list.itemCount || subItem < 0 ||
+          (subItem > 0 && subItem >= columns))
+        return 0;
       const Layout layout = LayoutOf(node);
       // As on Windows, the bounds of the first column are the whole row's;
       // its label leaves room for the image.

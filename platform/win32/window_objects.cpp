@@ -60,7 +60,8 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
   // parent there which notifications it wants), so it goes first; the
   // object's OnCreate follows unless the class failed.
   const bool baseFirst = msg == WM_CREATE && registered->cls->baseClass;
-  LRESULT answer = baseFirst ? ::CallWindowProcA(registered->baseProc, hwnd, msg, wParam, lParam) : 0;
+  LRESULT answer = 0;
+  if (baseFirst) answer = ::CallWindowProcA(registered->baseProc, hwnd, msg, wParam, lParam);
   if (!baseFirst || answer != -1) {
     std::optional<LResult> result;
     if (object) result = GuardedDispatch(*object, msg, wParam, lParam);

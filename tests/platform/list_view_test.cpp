@@ -23,8 +23,8 @@ const plat::ControlTemplate kControls[] = {
     {IDOK, plat::ControlKind::DefPushButton, 5, 90, 50, 14, "OK"},
 };
 
-const plat::DialogTemplate kTemplate{1, 200, 110, "List owner", "MS Shell Dlg", 8,
-                                     WS_POPUP | WS_CAPTION, kControls};
+const plat::DialogTemplate kTemplate{
+    1, 200, 110, "List owner", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, kControls};
 
 // The owner of the list: answers each cell with "r<row>c<column>" and an
 // image by row, and writes down what the list tells it.
@@ -52,15 +52,16 @@ class ListOwner : public plat::Dialog {
         plat::CustomDraw draw(notify);
         const plat::Rect r = draw.Bounds();
         stages.push_back(StageName(draw.Stage()) + " " + std::to_string(draw.Item()) + " " +
-                         std::to_string(draw.SubItem()) + " state " + std::to_string(draw.ItemState()) +
-                         " at " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-                         std::to_string(r.right) + "," + std::to_string(r.bottom));
+                         std::to_string(draw.SubItem()) + " state " +
+                         std::to_string(draw.ItemState()) + " at " + std::to_string(r.left) + "," +
+                         std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                         std::to_string(r.bottom));
         return onCustomDraw ? onCustomDraw(draw) : CDRF_DODEFAULT;
       }
       case LVN_ITEMCHANGED: {
         const auto& change = notify.As<plat::ListViewNotifyRecord>();
-        events.push_back("changed " + std::to_string(change.item) + " " + std::to_string(change.oldState) +
-                         ">" + std::to_string(change.newState));
+        events.push_back("changed " + std::to_string(change.item) + " " +
+                         std::to_string(change.oldState) + ">" + std::to_string(change.newState));
         return 0;
       }
       case LVN_KEYDOWN:
@@ -70,7 +71,9 @@ class ListOwner : public plat::Dialog {
       case NM_DBLCLK:
       case NM_RCLICK: {
         const auto& hit = notify.As<plat::ItemActivateRecord>();
-        const char* name = notify.code == NM_CLICK ? "click " : notify.code == NM_DBLCLK ? "dblclk " : "rclick ";
+        const char* name = notify.code == NM_CLICK    ? "click "
+                           : notify.code == NM_DBLCLK ? "dblclk "
+                                                      : "rclick ";
         events.push_back(name + std::to_string(hit.item) + " " + std::to_string(hit.subItem));
         return 0;
       }
@@ -109,8 +112,10 @@ const headless::DrawCommand* FindText(const headless::DisplayList& drawn, const 
   return nullptr;
 }
 
-plat::LParam PointIn(const plat::Rect& rect) {
-  return plat::MakeLParam((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+using Events = std::vector<std::string>;
+
+plat::Point Centre(const plat::Rect& rect) {
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 class ListViewTest : public ::testing::Test {
@@ -127,11 +132,15 @@ class ListViewTest : public ::testing::Test {
   }
 
   // Runs `act` and returns what the owner heard meanwhile.
-  std::vector<std::string> Heard(const std::function<void()>& act) {
+  Events Heard(const std::function<void()>& act) {
     owner.events.clear();
     act();
     machine.RunUntilIdle();
     return owner.events;
+  }
+  // Presses a mouse button at a point of the list.
+  Events Press(std::uint32_t msg, plat::Point at) {
+    return Heard([&] { machine.Post(list.GetHwnd(), msg, 0, plat::MakeLParam(at.x, at.y)); });
   }
 
   headless::Harness machine;
@@ -169,6 +178,14 @@ TEST_F(ListViewTest, RowsLieUnderTheHeaderAtTheHeightOfTheFontOrTheImages) {
   EXPECT_EQ(list.GetSubItemRect(1, 0).top, first.bottom);
   EXPECT_EQ(list.GetSubItemRect(1, 1), (plat::Rect{100, 33, 180, 48}));
   EXPECT_EQ(list.GetSubItemRect(1, 0, LVIR_LABEL), (plat::Rect{0, 33, 100, 48}));
+  plat::RectRecord item{LVIR_BOUNDS, 0, 0, 0};
+  EXPECT_EQ(
+      plat::SendMessage(list.GetHwnd(), LVM_GETITEMRECT, 1, reinterpret_cast<plat::LParam>(&item)),
+      1);
+  EXPECT_EQ(plat::ToRect(item), (plat::Rect{0, 33, 180, 48}));
+  EXPECT_EQ(plat::SendMessage(list.GetHwnd(), LVM_GETITEMRECT, 100,
+                              reinterpret_cast<plat::LParam>(&item)),
+            0);
   EXPECT_EQ(list.GetCountPerPage(), (client.Height() - 18) / 15);
 
   plat::SetStyle(list.GetHwnd(), plat::GetStyle(list.GetHwnd()) | LVS_NOCOLUMNHEADER);
@@ -184,12 +201,12 @@ TEST_F(ListViewTest, RowsLieUnderTheHeaderAtTheHeightOfTheFontOrTheImages) {
 TEST_F(ListViewTest, KeysMoveTheFocusAndSelectionAfterTellingTheParentOfTheKey) {
   plat::SetFocus(list.GetHwnd());
   EXPECT_EQ(Heard([&] { machine.PressKey(list.GetHwnd(), VK_DOWN); }),
-            (std::vector<std::string>{"keydown 40", "changed 0 0>3"}));
+            (Events{"keydown 40", "changed 0 0>3"}));
   EXPECT_EQ(Heard([&] { machine.PressKey(list.GetHwnd(), VK_DOWN); }),
-            (std::vector<std::string>{"keydown 40", "changed -1 2>0", "changed 0 1>0", "changed 1 0>3"}));
+            (Events{"keydown 40", "changed -1 2>0", "changed 0 1>0", "changed 1 0>3"}));
   // Nothing to move to: only the key is told.
   machine.PressKey(list.GetHwnd(), VK_HOME);
-  EXPECT_EQ(Heard([&] { machine.PressKey(list.GetHwnd(), VK_UP); }), (std::vector<std::string>{"keydown 38"}));
+  EXPECT_EQ(Heard([&] { machine.PressKey(list.GetHwnd(), VK_UP); }), (Events{"keydown 38"}));
 
   const int page = list.GetCountPerPage();
   struct Case {
@@ -199,11 +216,11 @@ TEST_F(ListViewTest, KeysMoveTheFocusAndSelectionAfterTellingTheParentOfTheKey) 
   };
   const Case cases[] = {
       {VK_DOWN, 1, 0},
-      {VK_NEXT, page - 1, 0},                   // to the last row in view
-      {VK_NEXT, 2 * page - 2, page - 1},        // then a page on
+      {VK_NEXT, page - 1, 0},             // to the last row in view
+      {VK_NEXT, 2 * page - 2, page - 1},  // then a page on
       {VK_UP, 2 * page - 3, page - 1},
-      {VK_PRIOR, page - 1, page - 1},           // to the top row in view
-      {VK_PRIOR, 0, 0},                         // then a page back
+      {VK_PRIOR, page - 1, page - 1},  // to the top row in view
+      {VK_PRIOR, 0, 0},                // then a page back
       {VK_END, 99, 100 - page},
       {VK_HOME, 0, 0},
   };
@@ -219,39 +236,39 @@ TEST_F(ListViewTest, KeysMoveTheFocusAndSelectionAfterTellingTheParentOfTheKey) 
   list.SetItemState(-1, 0, LVIS_SELECTED);
   machine.PressKey(list.GetHwnd(), VK_SPACE);
   EXPECT_EQ(list.GetSelectedItem(), 0);
-  EXPECT_EQ(plat::SendMessage(list.GetHwnd(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
+  EXPECT_EQ(plat::SendMessage(list.GetHwnd(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS,
+            DLGC_WANTARROWS);
 }
 
 TEST_F(ListViewTest, ClicksSelectTheRowHitTakeTheFocusAndTellTheParent) {
   const plat::Hwnd hwnd = list.GetHwnd();
   plat::SetFocus(owner.Item(IDOK));
-  EXPECT_EQ(Heard([&] { machine.Post(hwnd, WM_LBUTTONDOWN, 0, PointIn(list.GetSubItemRect(2, 1))); }),
-            (std::vector<std::string>{"changed 2 0>3", "setfocus", "click 2 1"}));
+  EXPECT_EQ(Press(WM_LBUTTONDOWN, Centre(list.GetSubItemRect(2, 1))),
+            (Events{"changed 2 0>3", "setfocus", "click 2 1"}));
   EXPECT_EQ(machine.FocusOf(hwnd), hwnd);
-  EXPECT_EQ(Heard([&] { machine.Post(hwnd, WM_LBUTTONDOWN, 0, PointIn(list.GetSubItemRect(3, 0, LVIR_LABEL))); }),
-            (std::vector<std::string>{"changed -1 2>0", "changed 2 1>0", "changed 3 0>3", "click 3 0"}));
-  EXPECT_EQ(Heard([&] { machine.Post(hwnd, WM_LBUTTONDBLCLK, 0, PointIn(list.GetSubItemRect(4, 1))); }),
-            (std::vector<std::string>{"changed -1 2>0", "changed 3 1>0", "changed 4 0>3", "dblclk 4 1"}));
-  EXPECT_EQ(Heard([&] { machine.Post(hwnd, WM_RBUTTONDOWN, 0, PointIn(list.GetSubItemRect(4, 1))); }),
-            (std::vector<std::string>{"rclick 4 1"}));
+  EXPECT_EQ(Press(WM_LBUTTONDOWN, Centre(list.GetSubItemRect(3, 0, LVIR_LABEL))),
+            (Events{"changed -1 2>0", "changed 2 1>0", "changed 3 0>3", "click 3 0"}));
+  EXPECT_EQ(Press(WM_LBUTTONDBLCLK, Centre(list.GetSubItemRect(4, 1))),
+            (Events{"changed -1 2>0", "changed 3 1>0", "changed 4 0>3", "dblclk 4 1"}));
+  EXPECT_EQ(Press(WM_RBUTTONDOWN, Centre(list.GetSubItemRect(4, 1))), (Events{"rclick 4 1"}));
 
   // Beside the columns and below the rows nothing is hit: the selection
   // goes, the focused row stays.
   const plat::Rect row = list.GetSubItemRect(4, 0);
-  EXPECT_EQ(Heard([&] { machine.Post(hwnd, WM_LBUTTONDOWN, 0, plat::MakeLParam(row.right + 5, row.top + 2)); }),
-            (std::vector<std::string>{"changed -1 2>0", "click -1 -1"}));
+  EXPECT_EQ(Press(WM_LBUTTONDOWN, {row.right + 5, row.top + 2}),
+            (Events{"changed -1 2>0", "click -1 -1"}));
   list.SetItemCount(5);
   list.SelectItem(1);
-  EXPECT_EQ(Heard([&] { machine.Post(hwnd, WM_RBUTTONDOWN, 0, plat::MakeLParam(10, row.bottom + 20)); }),
-            (std::vector<std::string>{"changed -1 2>0", "rclick -1 0"}));
+  EXPECT_EQ(Press(WM_RBUTTONDOWN, {10, row.bottom + 20}),
+            (Events{"changed -1 2>0", "rclick -1 0"}));
   EXPECT_EQ(list.GetFocusedItem(), 1);
+  EXPECT_EQ(Heard([&] { plat::SetFocus(owner.Item(IDOK)); }), (Events{"killfocus"}));
 
   // Without full-row selection only the first column hits its row.
-  list.SetItemState(-1, 0, LVIS_SELECTED);
   plat::SendMessage(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, 0);
-  machine.Post(hwnd, WM_LBUTTONDOWN, 0, PointIn(list.GetSubItemRect(2, 1)));
+  Press(WM_LBUTTONDOWN, Centre(list.GetSubItemRect(2, 1)));
   EXPECT_EQ(list.GetSelectedCount(), 0);
-  machine.Post(hwnd, WM_LBUTTONDOWN, 0, PointIn(list.GetSubItemRect(2, 0, LVIR_LABEL)));
+  Press(WM_LBUTTONDOWN, Centre(list.GetSubItemRect(2, 0, LVIR_LABEL)));
   EXPECT_EQ(list.GetSelectedItem(), 2);
 }
 
@@ -263,8 +280,8 @@ TEST_F(ListViewTest, StatesSetByMessageAreToldOnlyWhenTheyChange) {
               list.SetItemState(7, LVIS_FOCUSED, LVIS_FOCUSED);
               list.SetItemState(8, LVIS_FOCUSED, LVIS_FOCUSED);
             }),
-            (std::vector<std::string>{"changed 3 0>2", "changed 5 0>2", "changed 7 0>1", "changed 7 1>0",
-                                      "changed 8 0>1"}));
+            (Events{"changed 3 0>2", "changed 5 0>2", "changed 7 0>1", "changed 7 1>0",
+                    "changed 8 0>1"}));
   EXPECT_EQ(list.GetSelectedCount(), 2);
   EXPECT_EQ(list.GetNextItem(3, LVNI_SELECTED), 5);
   EXPECT_EQ(list.GetNextItem(5, LVNI_SELECTED), -1);
@@ -278,7 +295,7 @@ TEST_F(ListViewTest, StatesSetByMessageAreToldOnlyWhenTheyChange) {
               list.SetItemState(-1, 0, LVIS_SELECTED);
               list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
             }),
-            (std::vector<std::string>{"changed -1 2>0", "changed -1 0>2"}));
+            (Events{"changed -1 2>0", "changed -1 0>2"}));
   EXPECT_EQ(list.GetSelectedCount(), 100);
 
   // A single-selection list deselects the others first and never selects
@@ -290,7 +307,7 @@ TEST_F(ListViewTest, StatesSetByMessageAreToldOnlyWhenTheyChange) {
               list.SetItemState(5, LVIS_SELECTED, LVIS_SELECTED);
               list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
             }),
-            (std::vector<std::string>{"changed 3 0>2", "changed -1 2>0", "changed 5 0>2"}));
+            (Events{"changed 3 0>2", "changed -1 2>0", "changed 5 0>2"}));
   EXPECT_EQ(list.GetSelectedCount(), 1);
 
   // Fewer rows drop the states of the rows gone; no rows, none.
@@ -312,7 +329,9 @@ TEST_F(ListViewTest, ItemTextIsAskedOfTheParent) {
   record.subItem = 0;
   record.text = small;
   record.textMax = sizeof small;
-  EXPECT_EQ(plat::SendMessage(list.GetHwnd(), LVM_GETITEMTEXTA, 12, reinterpret_cast<plat::LParam>(&record)), 2);
+  EXPECT_EQ(plat::SendMessage(list.GetHwnd(), LVM_GETITEMTEXTA, 12,
+                              reinterpret_cast<plat::LParam>(&record)),
+            2);
   EXPECT_STREQ(small, "r1");
 
   owner.asked.clear();
@@ -335,7 +354,8 @@ TEST_F(ListViewTest, PaintRunsTheCustomDrawStagesForEachRowAndCell) {
   const plat::Rect client = plat::GetClientRect(list.GetHwnd());
   EXPECT_EQ(owner.stages,
             (std::vector<std::string>{
-                "prepaint 0 0 state 0 at 0,0," + std::to_string(client.right) + "," + std::to_string(client.bottom),
+                "prepaint 0 0 state 0 at 0,0," + std::to_string(client.right) + "," +
+                    std::to_string(client.bottom),
                 "item 0 0 state 0 at 0,18,180,33",
                 "cell 0 0 state 0 at 0,18,180,33",  // the first cell carries the whole row
                 "cell 0 1 state 0 at 100,18,180,33",
@@ -344,7 +364,8 @@ TEST_F(ListViewTest, PaintRunsTheCustomDrawStagesForEachRowAndCell) {
                 "cell 1 1 state 17 at 100,33,180,48",
             }));
   const headless::DisplayList drawn = machine.Drawn(list.GetHwnd());
-  EXPECT_EQ(TextsDrawn(drawn), (std::vector<std::string>{"Name", "Value", "r0c0", "r0c1", "r1c0", "r1c1"}));
+  EXPECT_EQ(TextsDrawn(drawn),
+            (std::vector<std::string>{"Name", "Value", "r0c0", "r0c1", "r1c0", "r1c1"}));
   // The selected row in the system's selection colours.
   EXPECT_EQ(FindText(drawn, "r1c1")->colors[0], plat::SystemColor(COLOR_HIGHLIGHTTEXT));
   EXPECT_EQ(FindText(drawn, "r0c1")->colors[0], plat::SystemColor(COLOR_WINDOWTEXT));
@@ -361,7 +382,9 @@ TEST_F(ListViewTest, CustomDrawAnswersSkipCellsChangeFontsAndLetTheParentPaint) 
   const plat::Font bold(plat::FontSpec{"Tahoma", 11, FW_BOLD});
   owner.onCustomDraw = [&](plat::CustomDraw& draw) -> plat::LResult {
     if (draw.Stage() == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-    if (draw.Stage() == CDDS_ITEMPREPAINT) return draw.Item() == 1 ? CDRF_SKIPDEFAULT : CDRF_NOTIFYSUBITEMDRAW;
+    if (draw.Stage() == CDDS_ITEMPREPAINT) {
+      return draw.Item() == 1 ? CDRF_SKIPDEFAULT : CDRF_NOTIFYSUBITEMDRAW;
+    }
     if (draw.Item() == 0 && draw.SubItem() == 1) {
       draw.painter().Fill(draw.Bounds(), plat::Rgb(1, 2, 3));
       return CDRF_SKIPDEFAULT;
@@ -382,10 +405,11 @@ TEST_F(ListViewTest, CustomDrawAnswersSkipCellsChangeFontsAndLetTheParentPaint) 
   EXPECT_EQ(owner.asked, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {2, 1}}));
   EXPECT_EQ(FindText(drawn, "r2c0")->font.weight, FW_BOLD);
   EXPECT_EQ(FindText(drawn, "r2c1")->font.weight, FW_NORMAL);
-  const bool parentPainted = std::any_of(drawn.begin(), drawn.end(), [&](const headless::DrawCommand& c) {
-    return c.kind == headless::DrawCommand::Kind::Fill && c.colors[0] == plat::Rgb(1, 2, 3) &&
-           c.rect == list.GetSubItemRect(0, 1);
-  });
+  const bool parentPainted =
+      std::any_of(drawn.begin(), drawn.end(), [&](const headless::DrawCommand& c) {
+        return c.kind == headless::DrawCommand::Kind::Fill && c.colors[0] == plat::Rgb(1, 2, 3) &&
+               c.rect == list.GetSubItemRect(0, 1);
+      });
   EXPECT_TRUE(parentPainted);
 
   // Without item notifications every cell is drawn by the list.

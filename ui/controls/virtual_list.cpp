@@ -54,7 +54,9 @@ void CVirtualListCtrl::AddColumn(const char* header, int width, std::uint32_t fo
 
 void CVirtualListCtrl::ShowHeader(bool show) { SetStyleBit(GetHwnd(), LVS_NOCOLUMNHEADER, !show); }
 
-void CVirtualListCtrl::SetSingleSelection(bool single) { SetStyleBit(GetHwnd(), LVS_SINGLESEL, single); }
+void CVirtualListCtrl::SetSingleSelection(bool single) {
+  SetStyleBit(GetHwnd(), LVS_SINGLESEL, single);
+}
 
 void CVirtualListCtrl::UseListImages() {
   images_ = plat::ImageList(IDB_LIST_IMAGES, kListImageWidth, plat::Rgb(255, 255, 255));
@@ -98,7 +100,8 @@ ui::ListCell CVirtualListCtrl::AskOwner(int row, int column) const {
   ui::ListCell cell;
   cell.row = row;
   cell.column = column;
-  plat::SendMessage(Parent(), MSG_LIST_CELL, static_cast<plat::WParam>(Id()), reinterpret_cast<plat::LParam>(&cell));
+  plat::SendMessage(Parent(), MSG_LIST_CELL, static_cast<plat::WParam>(Id()),
+                    reinterpret_cast<plat::LParam>(&cell));
   return cell;
 }
 
@@ -138,7 +141,9 @@ void CVirtualListCtrl::DrawSignalBar(plat::CustomDraw& draw, const ui::ListCell&
   plat::Painter& painter = draw.painter();
   const bool selected = (draw.ItemState() & CDIS_SELECTED) != 0;
   const bool focused = plat::GetFocus() == GetHwnd();
-  painter.Fill(area, plat::SystemColor(!selected ? COLOR_WINDOW : focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+  painter.Fill(area, plat::SystemColor(!selected ? COLOR_WINDOW
+                                       : focused ? COLOR_HIGHLIGHT
+                                                 : COLOR_BTNFACE));
   const plat::Rect bar = area.Inflate(-kBarMarginX, -kBarMarginY);
   if (bar.Width() < 3 || bar.Height() < 3) return;
   painter.Frame(bar, plat::SystemColor(COLOR_BTNSHADOW));
@@ -147,7 +152,8 @@ void CVirtualListCtrl::DrawSignalBar(plat::CustomDraw& draw, const ui::ListCell&
   painter.Fill(inside, plat::SystemColor(COLOR_WINDOW));
   const int filled = inside.Width() * percent / 100;
   if (filled > 0) {
-    painter.Fill({inside.left, inside.top, inside.left + filled, inside.bottom}, ui::SignalBarColour(percent));
+    painter.Fill({inside.left, inside.top, inside.left + filled, inside.bottom},
+                 ui::SignalBarColour(percent));
   }
   if (!cell.text.empty()) {
     namespace tf = plat::text_format;

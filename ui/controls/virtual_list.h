@@ -56,7 +56,8 @@ plat::ColorRef SignalBarColour(int percent);
 class CVirtualListCtrl : public plat::CustomControl {
  public:
   static constexpr plat::ControlClass kClass = plat::MakeControlClass<CVirtualListCtrl>(
-      "QeVirtualList", "SysListView32", LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS);
+      "QeVirtualList", "SysListView32",
+      LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS);
 
   // Replaces the columns; their widths are fractions of the list's width now.
   void SetColumns(std::span<const ui::ListColumn> columns);

@@ -1,7 +1,5 @@
 // The virtual report list: set up on creation, asking its owner for every
 // cell it shows, and drawing signal bars, bold header rows and images.
-#include "ui/controls/virtual_list.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "platform/dialog.h"
 #include "platform/headless/harness.h"
+#include "ui/controls/virtual_list.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ const plat::ControlTemplate kControls[] = {
     {IDOK, plat::ControlKind::DefPushButton, 5, 90, 50, 14, "OK"},
 };
 
-const plat::DialogTemplate kTemplate{1, 220, 110, "Networks", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION,
-                                     kControls};
+const plat::DialogTemplate kTemplate{
+    1, 220, 110, "Networks", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, kControls};
 
 // A row as the owner keeps it: a name with an image, a signal shown as a
 // text and as a bar.
@@ -51,13 +50,15 @@ class ListOwner : public plat::Dialog {
 
  protected:
   bool OnInitDialog() override {
-    static constexpr ui::ListColumn kColumns[] = {{"SSID", 0.5}, {"", 0.1, LVCFMT_RIGHT}, {"Signal", 0.4}};
+    static constexpr ui::ListColumn kColumns[] = {
+        {"SSID", 0.5}, {"", 0.1, LVCFMT_RIGHT}, {"Signal", 0.4}};
     List().SetColumns(kColumns);
     List().UseListImages();
     return true;
   }
 
-  std::optional<plat::LResult> OnMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) override {
+  std::optional<plat::LResult> OnMessage(std::uint32_t msg, plat::WParam wParam,
+                                         plat::LParam lParam) override {
     if (msg != MSG_LIST_CELL) return std::nullopt;
     auto& cell = *reinterpret_cast<ui::ListCell*>(lParam);
     listIds.push_back(wParam);
@@ -127,8 +128,9 @@ TEST(SignalBarColourTest, FollowsThePercentInFourBands) {
     int percent;
     plat::ColorRef colour;
   };
-  for (const Case& c : {Case{0, 0x2828F0}, Case{25, 0x2828F0}, Case{26, 0x32E6FA}, Case{50, 0x32E6FA},
-                        Case{51, 0x46F064}, Case{75, 0x46F064}, Case{76, 0xC87814}, Case{100, 0xC87814}}) {
+  for (const Case& c :
+       {Case{0, 0x2828F0}, Case{25, 0x2828F0}, Case{26, 0x32E6FA}, Case{50, 0x32E6FA},
+        Case{51, 0x46F064}, Case{75, 0x46F064}, Case{76, 0xC87814}, Case{100, 0xC87814}}) {
     EXPECT_EQ(ui::SignalBarColour(c.percent), c.colour) << c.percent;
   }
 }
@@ -155,7 +157,8 @@ TEST_F(VirtualListTest, SetsItselfUpWithColumnsAsFractionsOfItsWidth) {
 
   list->ShowHeader(false);
   list->SetSingleSelection(true);
-  EXPECT_EQ(plat::GetStyle(hwnd) & (LVS_NOCOLUMNHEADER | LVS_SINGLESEL), LVS_NOCOLUMNHEADER | LVS_SINGLESEL);
+  EXPECT_EQ(plat::GetStyle(hwnd) & (LVS_NOCOLUMNHEADER | LVS_SINGLESEL),
+            LVS_NOCOLUMNHEADER | LVS_SINGLESEL);
   list->ShowHeader(true);
   EXPECT_EQ(plat::GetStyle(hwnd) & LVS_NOCOLUMNHEADER, 0u);
 }
@@ -176,7 +179,8 @@ TEST_F(VirtualListTest, SignalBarsAreFilledAndColouredByPercent) {
     ASSERT_EQ(frames.size(), 1u) << c.percent;
     const plat::Rect inside = frames[0].rect.Inflate(-1, -1);
     const auto fills = DrawnIn(row, 2, DrawCommand::Kind::Fill);
-    const auto bar = std::find_if(fills.begin(), fills.end(), [&](const DrawCommand& f) { return f.colors[0] == c.colour; });
+    const auto bar = std::find_if(fills.begin(), fills.end(),
+                                  [&](const DrawCommand& f) { return f.colors[0] == c.colour; });
     ASSERT_NE(bar, fills.end()) << c.percent;
     EXPECT_EQ(bar->rect.left, inside.left) << c.percent;
     EXPECT_EQ(bar->rect.Width(), inside.Width() * c.percent / 100) << c.percent;
@@ -212,7 +216,8 @@ TEST_F(VirtualListTest, HeaderRowsAreBoldAndCellsShowTheirImagesAndColours) {
 
   EXPECT_EQ(DrawnIn(2, 0, DrawCommand::Kind::Text)[0].colors[0], plat::Rgb(255, 0, 0));
   EXPECT_EQ(DrawnIn(2, 1, DrawCommand::Kind::Text)[0].colors[0], plat::Rgb(255, 0, 0));
-  EXPECT_EQ(DrawnIn(1, 1, DrawCommand::Kind::Text)[0].colors[0], plat::SystemColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(DrawnIn(1, 1, DrawCommand::Kind::Text)[0].colors[0],
+            plat::SystemColor(COLOR_WINDOWTEXT));
 }
 
 TEST_F(VirtualListTest, CellTextsComeFromTheOwnerAndTheOwnerHearsTheList) {
