@@ -29,6 +29,10 @@ constexpr std::uint32_t kColumnText = 0x4;
 constexpr std::uint32_t kRowStates = LVIS_SELECTED | LVIS_FOCUSED;
 // Space between a cell's edges and its text.
 constexpr int kTextMargin = 4;
+// A row is as high as its text and this much more (or as its image); the
+// header band more still: about 20 pixels at the system's font.
+constexpr int kRowPadding = 4;
+constexpr int kHeaderPadding = 7;
 constexpr std::size_t kCellTextMax = 260;
 
 // --- Geometry ---------------------------------------------------------------
@@ -81,8 +85,8 @@ Layout LayoutOf(const WindowNode& node) {
   Layout layout;
   layout.width = node.rect.Width();
   layout.height = node.rect.Height();
-  layout.header = (node.style & LVS_NOCOLUMNHEADER) ? 0 : font.height + 7;
-  layout.rowHeight = std::max(font.height + 4, images ? images->imageHeight : 0);
+  layout.header = (node.style & LVS_NOCOLUMNHEADER) ? 0 : font.height + kHeaderPadding;
+  layout.rowHeight = std::max(font.height + kRowPadding, images ? images->imageHeight : 0);
   layout.count = list.itemCount;
   layout.top = list.topIndex;
   layout.columns.resize(list.columns.size());
