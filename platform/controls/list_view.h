@@ -32,6 +32,9 @@ class ListView : public Control {
     return static_cast<int>(Send(LVM_INSERTCOLUMNA, static_cast<WParam>(index),
                                  reinterpret_cast<LParam>(&column)));
   }
+  bool DeleteColumn(int column) const {
+    return Send(LVM_DELETECOLUMN, static_cast<WParam>(column)) != 0;
+  }
   int GetColumnWidth(int column) const {
     return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, static_cast<WParam>(column)));
   }
@@ -44,6 +47,7 @@ class ListView : public Control {
   // Owner data: the list has `count` rows and asks its owner for each cell.
   void SetItemCount(int count) const { Send(LVM_SETITEMCOUNT, static_cast<WParam>(count)); }
   int GetItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
+  void DeleteAllItems() const { Send(LVM_DELETEALLITEMS); }
   // The text of a cell as the list shows it (asked of the owner for owner
   // data).
   std::string GetItemText(int item, int subItem) const {
@@ -63,6 +67,7 @@ class ListView : public Control {
   }
   int GetSelectedItem() const { return GetNextItem(-1, LVNI_SELECTED); }
   int GetFocusedItem() const { return GetNextItem(-1, LVNI_FOCUSED); }
+  int GetSelectedCount() const { return static_cast<int>(Send(LVM_GETSELECTEDCOUNT)); }
   std::uint32_t GetItemState(int item, std::uint32_t mask) const {
     return static_cast<std::uint32_t>(Send(LVM_GETITEMSTATE, static_cast<WParam>(item), static_cast<LParam>(mask)));
   }
@@ -91,9 +96,11 @@ class ListView : public Control {
     const int top = GetTopIndex();
     RedrawItems(top, top + GetCountPerPage());
   }
-  // A cell's rectangle in the list's client co-ordinates (LVIR_BOUNDS).
-  Rect GetSubItemRect(int item, int subItem) const {
-    RectRecord rect{LVIR_BOUNDS, subItem, 0, 0};
+  // A cell's rectangle in the list's client co-ordinates. For column 0 the
+  // bounds (LVIR_BOUNDS) are the whole row's and the label (LVIR_LABEL)
+  // is the cell without its image.
+  Rect GetSubItemRect(int item, int subItem, std::uint32_t part = LVIR_BOUNDS) const {
+    RectRecord rect{static_cast<std::int32_t>(part), subItem, 0, 0};
     Send(LVM_GETSUBITEMRECT, static_cast<WParam>(item), reinterpret_cast<LParam>(&rect));
     return ToRect(rect);
   }

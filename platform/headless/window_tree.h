@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,18 +33,21 @@ struct ListColumn {
   int format = 0;
 };
 
-// What list views, progress bars and trackbars keep.
+// What a list view with owner data keeps: its columns and of its rows only
+// their number and which are selected and focused.
 struct ListViewState {
   std::vector<ListColumn> columns;
+  // Column indexes from left to right.
   std::vector<int> columnOrder;
   int itemCount = 0;
   std::uint32_t extendedStyle = 0;
   plat::ImageListHandle images = nullptr;
-  // LVIS_ state of the rows that have any.
-  std::unordered_map<int, std::uint32_t> states;
+  std::set<int> selected;
+  int focused = -1;
   int topIndex = 0;
-  int selectionMark = -1;
 };
+
+// What progress bars and trackbars keep.
 
 struct RangeState {
   int low = 0;

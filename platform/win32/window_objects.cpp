@@ -56,10 +56,21 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     SetWindowObject(hwnd, object);
     object->Attach(FromHWND(hwnd));
   }
-  std::optional<LResult> result;
-  if (object) result = GuardedDispatch(*object, msg, wParam, lParam);
-  const LRESULT answer =
-      result ? static_cast<LRESULT>(*result) : ::CallWindowProcA(registered->baseProc, hwnd, msg, wParam, lParam);
+  // A standard class sets itself up at WM_CREATE (a list view asks its
+  // parent there which notifications it wants), so it goes first; the
+  // object's OnCreate follows unless the class failed.
+  const bool baseFirst = msg == WM_CREATE && registered->cls->baseClass;
+  LRESULT answer = 0;
+  if (baseFirst) answer = ::CallWindowProcA(registered->baseProc, hwnd, msg, wParam, lParam);
+  if (!baseFirst || answer != -1) {
+    std::optional<LResult> result;
+    if (object) result = GuardedDispatch(*object, msg, wParam, lParam);
+    if (result) {
+      answer = static_cast<LRESULT>(*result);
+    } else if (!baseFirst) {
+      answer = ::CallWindowProcA(registered->baseProc, hwnd, msg, wParam, lParam);
+    }
+  }
   if (msg == WM_NCDESTROY) {
     SetWindowObject(hwnd, nullptr);
     ::RemovePropA(hwnd, kClassProperty);
