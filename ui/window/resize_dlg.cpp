@@ -74,3 +74,11 @@ void CResizeDlg::OnTimer(std::uintptr_t id) {
     OnPageTimer(id);
   }
 }
+
+std::optional<plat::LResult> CResizeDlg::OnMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) {
+  if (msg == MSG_LIST_CELL && lParam) {
+    OnListCell(static_cast<int>(wParam), *reinterpret_cast<ui::ListCell*>(lParam));
+    return 0;
+  }
+  return plat::Dialog::OnMessage(msg, wParam, lParam);
+}

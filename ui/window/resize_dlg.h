@@ -9,7 +9,8 @@
 //   the page;
 // - runs its commands from a table and its refresh timer only while shown;
 // - loads and stores its values through a field table (page_fields.h),
-//   loading never counting as a user change.
+//   loading never counting as a user change;
+// - answers its virtual lists' cell requests (MSG_LIST_CELL) in OnListCell.
 // A page derives from CPage<Page> (below) with its tables and its own
 // logic.
 #pragma once
@@ -18,6 +19,7 @@
 #include <span>
 
 #include "platform/dialog.h"
+#include "ui/controls/virtual_list.h"
 #include "ui/window/page_fields.h"
 
 class CResizeDlg : public plat::Dialog {
@@ -65,6 +67,8 @@ class CResizeDlg : public plat::Dialog {
   virtual void OnHidden() {}
   virtual void OnRefresh() {}
   virtual void OnPageTimer(std::uintptr_t) {}
+  // A virtual list of the page (by control id) asks for one of its cells.
+  virtual void OnListCell(int, ui::ListCell&) {}
   // Runs the command table's entry for (id, code); false when none.
   virtual bool RunCommand(int id, int code) = 0;
   // Whether control `id` holds one of the page's values (field table).
@@ -76,6 +80,7 @@ class CResizeDlg : public plat::Dialog {
   bool OnLButtonDown(plat::Point at) override;
   void OnShowWindow(bool show) override;
   void OnTimer(std::uintptr_t id) override;
+  std::optional<plat::LResult> OnMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) override;
 
  private:
   int m_nLoading = 0;

@@ -4,6 +4,7 @@
 #include "app/language_table.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
 #include "tests/ui/window/threshold_page.h"
 
@@ -150,6 +151,20 @@ TEST_F(PageBaseTest, StoringStopsAtTheFirstFailureShowsItsMessageAndFocusesTheCo
       EXPECT_EQ(page.m_strSsid, "Office");
     }
   }
+}
+
+TEST_F(PageBaseTest, ThePageAnswersItsListsCells) {
+  Open();
+  machine.Click(Item(CThresholdPage::IDC_RTS_CHECK));
+  for (const char* rts : {"100", "2000"}) {
+    plat::SetWindowText(Item(CThresholdPage::IDC_RTS), rts);
+    EXPECT_EQ(Apply(), "");
+  }
+  const plat::ListView history(Item(CThresholdPage::IDC_HISTORY));
+  EXPECT_EQ(history.GetItemCount(), 2);
+  EXPECT_EQ(history.GetItemText(0, 0), "100");
+  EXPECT_EQ(history.GetItemText(1, 0), "2000");
+  EXPECT_EQ(history.GetItemText(1, 1), "2346");
 }
 
 TEST_F(PageBaseTest, EnterAndEscapeNeverEndAPage) {

@@ -18,6 +18,7 @@ const plat::ControlTemplate CThresholdPage::kControls[] = {
     {IDC_NETWORK_TYPE, K::ComboDropList, 70, 54,  80,  40},
     {IDC_APPLY,        K::PushButton,   200, 6,   50,  14, &g_Language.IDS_APPLY},
     {IDC_DEFAULTS,     K::PushButton,   200, 24,  50,  14, "Defaults"},
+    {IDC_HISTORY,      K::Custom,       7,   72,  246, 40, "",                              WS_TABSTOP, &CVirtualListCtrl::kClass},
 };
 
 const ui::Command<CThresholdPage> CThresholdPage::kCommands[] = {
@@ -35,7 +36,7 @@ const ui::Field<CThresholdPage> CThresholdPage::kFields[] = {
     ui::ChoiceField(IDC_NETWORK_TYPE, &CThresholdPage::m_nNetworkType),
 };
 
-const plat::DialogTemplate CThresholdPage::kTemplate{IDD, 260, 80, "", "Trebuchet MS", 8, WS_CHILD, kControls,
+const plat::DialogTemplate CThresholdPage::kTemplate{IDD, 260, 116, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                                      WS_EX_CONTROLPARENT};
 
 CThresholdPage::CThresholdPage() : CPage(kTemplate, {kCommands, kFields}) {
@@ -46,12 +47,26 @@ void CThresholdPage::OnInitPage() {
   plat::ComboBox types(Item(IDC_NETWORK_TYPE));
   types.AddString("Ad hoc");
   types.AddString("Infrastructure");
+  static constexpr ui::ListColumn kColumns[] = {{"RTS", 0.5}, {"Fragmentation", 0.5}};
+  plat::ControlObject<CVirtualListCtrl>(Item(IDC_HISTORY))->SetColumns(kColumns);
   LoadValues();
   plat::EnableWindow(Item(IDC_RTS), m_bRts);
 }
 
 void CThresholdPage::OnApply() {
-  if (StoreValues()) ++m_nApplied;
+  if (!StoreValues()) return;
+  ++m_nApplied;
+  m_history.push_back(std::to_string(m_nRts) + "/" + std::to_string(m_nFrag));
+  CVirtualListCtrl& history = *plat::ControlObject<CVirtualListCtrl>(Item(IDC_HISTORY));
+  history.SetRowCount(static_cast<int>(m_history.size()));
+  history.RedrawVisibleRows();
+}
+
+void CThresholdPage::OnListCell(int list, ui::ListCell& cell) {
+  if (list != IDC_HISTORY || cell.row >= static_cast<int>(m_history.size())) return;
+  const std::string& applied = m_history[static_cast<std::size_t>(cell.row)];
+  const std::size_t slash = applied.find('/');
+  cell.text = cell.column == 0 ? applied.substr(0, slash) : applied.substr(slash + 1);
 }
 
 void CThresholdPage::OnDefaults() {

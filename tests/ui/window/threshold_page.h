@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/window/resize_dlg.h"
 
@@ -19,6 +20,7 @@ class CThresholdPage : public CPage<CThresholdPage> {
     IDC_NETWORK_TYPE = 906,
     IDC_APPLY = 907,
     IDC_DEFAULTS = 908,
+    IDC_HISTORY = 909,
   };
   static constexpr std::uintptr_t TIMER_REFRESH = 1;
   static constexpr std::uint32_t kRefreshMs = 2000;
@@ -37,6 +39,8 @@ class CThresholdPage : public CPage<CThresholdPage> {
   int m_nRefreshes = 0;
   int m_nRtsToggles = 0;
   int m_nRtsEdits = 0;
+  // The values applied, newest last, shown in the history list.
+  std::vector<std::string> m_history;
 
  private:
   static const plat::ControlTemplate kControls[];
@@ -46,6 +50,7 @@ class CThresholdPage : public CPage<CThresholdPage> {
 
   void OnInitPage() override;
   void OnRefresh() override { ++m_nRefreshes; }
+  void OnListCell(int list, ui::ListCell& cell) override;
 
   void OnApply();
   void OnDefaults();
