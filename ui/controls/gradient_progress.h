@@ -23,7 +23,8 @@ class CGradientProgressCtrl : public plat::CustomControl {
  public:
   static constexpr plat::ControlClass kClass = plat::MakeControlClass<CGradientProgressCtrl>(
       "QeGradientProgress", "msctls_progress32", PBS_SMOOTH);
-  static constexpr std::uintptr_t kAnimationTimer = 1;
+  // Far from the ids the progress bar itself may use.
+  static constexpr std::uintptr_t kAnimationTimer = 0x5147;
 
   void SetColours(plat::ColorRef start, plat::ColorRef middle, plat::ColorRef end);
   void SetCaptionFormat(std::string format);

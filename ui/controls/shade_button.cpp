@@ -33,7 +33,7 @@ ContentLayout LayOut(const plat::Rect& bounds, plat::Size text, bool hasIcon, bo
   const int centreX = inner.left + inner.Width() / 2;
   ContentLayout layout;
   layout.caption = inner;
-  layout.captionFormat = kCenter | kVCenter | kSingleLine | kNoPrefix;
+  layout.captionFormat = kCenter | kVCenter | kSingleLine | kNoPrefix | kEndEllipsis;
   if (!hasIcon) return layout;
   if (!hasCaption) {
     const int size = IconSizeFor(std::min(inner.Width(), inner.Height()));

@@ -25,7 +25,6 @@ class CShadeButton : public plat::CustomControl {
       plat::MakeControlClass<CShadeButton>("QeShadeButton", "Button", BS_OWNERDRAW);
 
   void SetShade(const ShadeStyle& style);
-  const ShadeStyle& Shade() const { return m_style; }
 
   // Marks the button as the one of the page shown (drawn with its selected
   // face until cleared).
