@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dazedud/ie_parser.h"
+#include "dazedud/parsers/ie_parser.h"
 
 namespace {
 

@@ -69,7 +69,7 @@ int32_t QEDZ_SetNetworkRssi(const char* bssid, int32_t rssi);
 int32_t QEDZ_SetHardwareRadio(int32_t on);
 
 /* The stores: profiles, advanced settings and the CCX word, WPS state,
- * soft-AP configuration and registry values. They live in a state folder,
+ * soft-AP configuration, single sign-on settings and registry values. They live in a state folder,
  * the scenario's [machine] state_folder or by default "DaZEDUD State"
  * beside the library file, and are read again whenever the simulation
  * starts anew (a scenario load, QEDZ_Restart). */
@@ -127,6 +127,12 @@ int32_t QEDZ_SendDiagProfile(uint32_t value);
  * once and a push-button run starts (wps_run.h). QEDZ_FAILED when the
  * adapter cannot run one (absent, radio off, driver not ready). */
 int32_t QEDZ_PressWpsButton(void);
+/* What the WPS page last set for its runs (QEWL_SetWPSAutoSelect,
+ * QEWL_SetWPSAssociateIE and QEWL_SetWPSProbeReqIE as 0 or 1,
+ * QEWL_SetPreferWPSAPPhyType as given); all 0 until set, and again after a
+ * restart. */
+int32_t QEDZ_GetWpsPreferences(int32_t* autoSelect, int32_t* associateIe,
+                               int32_t* probeRequestIe, int32_t* preferredPhy);
 /* The IPv4 address the system sees on the adapter whose current MAC
  * address is `mac` (what its address list would report): `address` gets
  * the four bytes, all zero while it has none. QEDZ_FAILED when no present

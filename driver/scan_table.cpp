@@ -1,18 +1,9 @@
 #include "driver/scan_table.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-namespace {
-
-std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  std::uint32_t value = 0;
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
-}
-
-}  // namespace
+#include "driver/records/byte_reader.h"
 
 std::string_view ScanEntry::Ssid() const {
   const std::size_t length = fixed.SsidLength < sizeof fixed.Ssid ? fixed.SsidLength : sizeof fixed.Ssid;
@@ -21,24 +12,21 @@ std::string_view ScanEntry::Ssid() const {
 
 std::vector<ScanEntry> ScanEntries(std::span<const std::uint8_t> table) {
   std::vector<ScanEntry> entries;
-  if (table.size() < sizeof(SCAN_LIST_HEADER)) return entries;
-  const std::uint32_t count = ReadU32(table, 0);
-  std::size_t offset = sizeof(SCAN_LIST_HEADER);
+  ByteReader reader(table);
+  std::uint32_t count = 0;
+  if (!reader.U32(count)) return entries;
   for (std::uint32_t index = 0; index < count; ++index) {
-    const std::size_t left = table.size() - offset;
-    if (left < sizeof(std::uint32_t)) break;
-    const std::uint32_t length = ReadU32(table, offset);
-    if (length == 0 || length > left) break;
-    if (length >= sizeof(BSS_ENTRY)) {
-      ScanEntry entry;
-      std::memcpy(&entry.fixed, table.data() + offset, sizeof entry.fixed);
-      if (entry.fixed.IELength <= length - sizeof(BSS_ENTRY)) {
-        entry.bytes = table.subspan(offset, length);
-        entry.elements = entry.bytes.subspan(sizeof(BSS_ENTRY), entry.fixed.IELength);
-        entries.push_back(entry);
-      }
+    // Each entry opens with its Length, counted from its first byte.
+    std::uint32_t length = 0;
+    if (!ByteReader(reader.rest()).U32(length)) break;
+    std::span<const std::uint8_t> bytes;
+    if (length == 0 || !reader.Bytes(length, bytes)) break;
+    ScanEntry entry;
+    if (ByteReader(bytes).Get(entry.fixed) && entry.fixed.IELength <= length - sizeof(BSS_ENTRY)) {
+      entry.bytes = bytes;
+      entry.elements = bytes.subspan(sizeof(BSS_ENTRY), entry.fixed.IELength);
+      entries.push_back(entry);
     }
-    offset += length;
   }
   return entries;
 }

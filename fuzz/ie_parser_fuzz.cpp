@@ -11,7 +11,7 @@
 #include <memory>
 #include <span>
 
-#include "dazedud/ie_parser.h"
+#include "dazedud/parsers/ie_parser.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <span>
 #include <vector>
 
-#include "dazedud/channels.h"
+#include "dazedud/world/channels.h"
 #include "driver/bss_repository.h"
 #include "driver/scan_list_reader.h"
 #include "driver/scan_table.h"

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dazedud/channels.h"
-#include "dazedud/ie_builder.h"
-#include "dazedud/scenario.h"
+#include "dazedud/world/channels.h"
+#include "dazedud/world/ie_builder.h"
+#include "dazedud/world/scenario.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool ElementsWalkToTheirEnd(std::span<const std::uint8_t> elements) {
   return at == elements.size();
 }
 
-void CheckNetwork(const dz::NetworkSpec& n) {
+void CheckNetwork(const dz::NetworkDescription& n) {
   Check(n.ssid.size() <= 32 && dz::IsChannel(n.channel) && n.bssid != dz::MacAddress{});
   Check(!n.rates.empty() && n.rates.size() <= 16);
   Check(n.wps.deviceName.size() <= 32 && n.wps.manufacturer.size() <= 64 && n.wps.modelName.size() <= 32 &&
@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scenario.networks.resize(1);
   std::string error;
   if (dz::ParseScenario(text, scenario, error)) {
-    for (const dz::NetworkSpec& network : scenario.networks) CheckNetwork(network);
+    for (const dz::NetworkDescription& network : scenario.networks) CheckNetwork(network);
   } else {
     Check(!error.empty() && scenario.networks.size() == 1 && scenario.adapters.empty());
   }
 
-  dz::NetworkSpec network;
+  dz::NetworkDescription network;
   network.ssid = "unchanged";
   error.clear();
   if (dz::ParseNetworkText(text, network, error)) {

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "dazedud/profile_store.h"
-#include "dazedud/setting_stores.h"
-#include "dazedud/store_file.h"
+#include "dazedud/stores/profile_store.h"
+#include "dazedud/stores/setting_stores.h"
+#include "dazedud/stores/sso_store.h"
+#include "dazedud/stores/store_file.h"
 #include "driver/api_types.h"
 
 namespace {
@@ -88,6 +89,14 @@ void ReadPayload(dz::StoreKind kind, Payload payload) {
       Check(store.config.maxPeers >= 1 && store.config.maxPeers <= 32);
       return;
     }
+    case dz::StoreKind::kSso: {
+      dz::SsoStore store;
+      if (!dz::DecodeSsoStore(payload, store, problem)) return;
+      Check(store.credentialMode <= dz::kSsoPromptCredentials);
+      Check(store.profileName.size() <= dz::kMaxSsoProfileNameLength);
+      CheckWrittenBack(payload, store, dz::EncodeSsoStore);
+      return;
+    }
     case dz::StoreKind::kProfileExport: {
       dz::ProfileStore store;
       store.profiles.push_back(WLANPROFILE{});
@@ -103,7 +112,8 @@ void ReadPayload(dz::StoreKind kind, Payload payload) {
 
 constexpr dz::StoreKind kKinds[] = {dz::StoreKind::kProfiles, dz::StoreKind::kAdvanced,
                                     dz::StoreKind::kRegistry, dz::StoreKind::kWps,
-                                    dz::StoreKind::kSoftAp,   dz::StoreKind::kProfileExport};
+                                    dz::StoreKind::kSoftAp,   dz::StoreKind::kSso,
+                                    dz::StoreKind::kProfileExport};
 
 }  // namespace
 

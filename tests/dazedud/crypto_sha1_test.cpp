@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dazedud/crypto_sha1.h"
+#include "dazedud/link/crypto_sha1.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dazedud/ie_parser.h"
+#include "dazedud/parsers/ie_parser.h"
 #include "driver/api.h"
 #include "driver/binding.h"
 #include "tests/support/app_machine.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dazedud/store_file.h"
+#include "dazedud/stores/store_file.h"
 #include "driver/api.h"
 #include "driver/binding.h"
 #include "tests/dazedud/store_support.h"

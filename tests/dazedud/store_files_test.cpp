@@ -1,17 +1,23 @@
 // The store files: their format refuses every damaged file, the payload
-// readers accept only what their writers produce, and the library reports a
-// damaged store and goes on with an empty one.
+// readers accept only what their writers produce, and the library loses
+// nothing a file holds: it keeps every damaged file aside, leaves a file it
+// cannot read where it is, and undoes a change it could not write.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "dazedud/profile_store.h"
-#include "dazedud/setting_stores.h"
-#include "dazedud/store_file.h"
+#include "dazedud/stores/profile_store.h"
+#include "dazedud/stores/setting_stores.h"
+#include "dazedud/stores/sso_store.h"
+#include "dazedud/stores/store_file.h"
 #include "driver/api.h"
 #include "driver/binding.h"
 #include "tests/dazedud/store_support.h"
@@ -118,6 +124,17 @@ TEST(StoreFileFormat, PayloadReadersTakeOnlyWhatTheirWritersProduce) {
   EXPECT_EQ(readWps.table.count, 8u);
   wps.flag = 2;
   EXPECT_FALSE(dz::DecodeWpsStore(dz::EncodeWpsStore(wps), readWps, problem));
+
+  dz::SsoStore sso{true, true, true, dz::kSsoPromptCredentials, "Campus"};
+  dz::SsoStore readSso;
+  ASSERT_TRUE(dz::DecodeSsoStore(dz::EncodeSsoStore(sso), readSso, problem)) << problem;
+  EXPECT_EQ(dz::EncodeSsoStore(readSso), dz::EncodeSsoStore(sso));
+  Bytes badMode = dz::EncodeSsoStore(sso);
+  badMode[4] = 3;
+  EXPECT_FALSE(dz::DecodeSsoStore(badMode, readSso, problem));
+  Bytes longer = dz::EncodeSsoStore(sso);
+  longer.push_back('x');
+  EXPECT_FALSE(dz::DecodeSsoStore(longer, readSso, problem));
 }
 
 TEST(StoreFileFormat, AWpsRunsCredentialsReplaceTheTableUpToEight) {
@@ -211,6 +228,153 @@ TEST_F(DamagedStoreTest, AStateFolderGivenAsAWindowsPathIsCreatedWhenFirstWritte
   ASSERT_EQ(QEWL_WriteWPSFlag(1), QEWL_ERROR_SUCCESS);
   EXPECT_TRUE(std::filesystem::exists(folder / "wps.store"));
   EXPECT_FALSE(std::filesystem::exists(folder / "wps.store.new"));
+}
+
+TEST_F(DamagedStoreTest, EveryDamagedFileIsKeptBesideTheOnesBefore) {
+  machine.LoadScenario("[adapter]\nname = Card\n[machine]\nstate_folder = numbered\n");
+  const std::filesystem::path store = machine.StateFolder() / "profiles.store";
+  std::vector<Bytes> damaged;
+  for (int start = 0; start < 3; ++start) {
+    machine.StoreProfile(Profile("Profile" + std::to_string(start), 1));
+    Bytes cut = ReadHostFile(store);
+    cut.resize(cut.size() / 2 + static_cast<std::size_t>(start));
+    WriteHostFile(store, cut);
+    damaged.push_back(cut);
+    machine.RestartLibrary();
+    EXPECT_EQ(qe::test::StoredNames(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(ReadHostFile(store.string() + ".damaged"), damaged[0]);
+  EXPECT_EQ(ReadHostFile(store.string() + ".damaged.1"), damaged[1]);
+  EXPECT_EQ(ReadHostFile(store.string() + ".damaged.2"), damaged[2]);
+  EXPECT_NE(machine.CallLog().find("kept as " + store.string() + ".damaged.2"),
+            std::string::npos);
+}
+
+// Lowers this process's limit of open files to the handles open now, so
+// that no file opens until the limit is restored.
+class NoFileHandles {
+ public:
+  NoFileHandles() {
+    getrlimit(RLIMIT_NOFILE, &limit_);
+    const int lowest = dup(0);  // the lowest free handle
+    close(lowest);
+    rlimit lowered = limit_;
+    lowered.rlim_cur = static_cast<rlim_t>(lowest);
+    setrlimit(RLIMIT_NOFILE, &lowered);
+  }
+  ~NoFileHandles() { setrlimit(RLIMIT_NOFILE, &limit_); }
+
+ private:
+  rlimit limit_{};
+};
+
+// A file the library cannot read now may well be whole: it stays where it
+// is, over as many starts as it takes, and the store takes no change that
+// would replace it until the file can be read again.
+TEST_F(DamagedStoreTest, AStoreFileThatCannotBeReadIsLeftAsItIs) {
+  struct Case {
+    const char* what;
+    const char* problem;
+    std::int32_t wpsFlagRead;  // without handles no store can be read
+    std::unique_ptr<NoFileHandles> (*block)(const std::filesystem::path& store);
+    void (*unblock)(const std::filesystem::path& store);
+  };
+  const Case cases[] = {
+      {"no file handle left", "cannot open it: Too many open files", 0,
+       [](const std::filesystem::path&) { return std::make_unique<NoFileHandles>(); },
+       [](const std::filesystem::path&) {}},
+      // A FIFO would block a reader that opened it; it is refused at once.
+      {"a FIFO in its place", "not a regular file", 1,
+       [](const std::filesystem::path& store) {
+         std::filesystem::rename(store, store.string() + ".whole");
+         EXPECT_EQ(mkfifo(store.c_str(), 0600), 0);
+         return std::unique_ptr<NoFileHandles>();
+       },
+       [](const std::filesystem::path& store) {
+         std::filesystem::remove(store);
+         std::filesystem::rename(store.string() + ".whole", store);
+       }},
+  };
+  int folder = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    machine.LoadScenario("[adapter]\nname = Card\n[machine]\nstate_folder = held" +
+                         std::to_string(++folder) + "\n");
+    machine.StoreProfile(Profile("Home", 1), true);
+    machine.StoreProfile(Profile("Work", 2));
+    ASSERT_EQ(QEWL_WriteWPSFlag(1), QEWL_ERROR_SUCCESS);
+    const std::filesystem::path store = machine.StateFolder() / "profiles.store";
+    const Bytes whole = ReadHostFile(store);
+    const WLANPROFILE cafe = Profile("Cafe", 3);
+
+    for (int start = 0; start < 2; ++start) {
+      machine.ClearCallLog();
+      {
+        const auto blocked = c.block(store);
+        machine.RestartLibrary();
+        EXPECT_EQ(qe::test::StoredNames(), std::vector<std::string>{});
+        EXPECT_EQ(QEWL_ReadWPSFlag(nullptr), c.wpsFlagRead);
+        EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), 0);
+        EXPECT_EQ(qe::test::StoredNames(), std::vector<std::string>{});
+      }
+      const std::string log = machine.CallLog();
+      EXPECT_NE(log.find("store file " + store.string() + " cannot be read (" + c.problem),
+                std::string::npos)
+          << log;
+      c.unblock(store);
+      EXPECT_EQ(ReadHostFile(store), whole);
+      EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged"));
+    }
+    // Readable again: the refused change has the store read, and the next
+    // change is made.
+    EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), 0);
+    EXPECT_EQ(qe::test::StoredNames(), (std::vector<std::string>{"Home", "Work"}));
+    EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), QEWL_ERROR_SUCCESS);
+    machine.RestartLibrary();
+    EXPECT_EQ(qe::test::StoredNames(), (std::vector<std::string>{"Home", "Work", "Cafe"}));
+    EXPECT_EQ(qe::test::ActiveName(), "Home");
+    EXPECT_EQ(QEWL_ReadWPSFlag(nullptr), 1);
+  }
+}
+
+// Every store is written into NAME.new and moved over NAME: with NAME.new
+// blocked (here a folder that cannot be removed) nothing is written, the
+// change is undone in memory, and the file read after a restart is the one
+// before. A store written straight over its file would show here.
+TEST_F(DamagedStoreTest, AChangeThatCannotBeWrittenIsUndone) {
+  machine.LoadScenario("[adapter]\nname = Card\n[machine]\nstate_folder = blocked\n");
+  machine.StoreProfile(Profile("Home", 1), true);
+  machine.StoreProfile(Profile("Work", 2));
+  const std::filesystem::path folder = machine.StateFolder();
+  const Bytes profiles = ReadHostFile(folder / "profiles.store");
+  std::filesystem::create_directories(folder / "profiles.store.new" / "in the way");
+  std::filesystem::create_directories(folder / "wps.store.new" / "in the way");
+
+  machine.ClearCallLog();
+  const WLANPROFILE cafe = Profile("Cafe", 3);
+  EXPECT_EQ(QEWL_WriteProfile(cafe.strProfileName, &cafe), 0);
+  EXPECT_EQ(QEWL_DeleteProfile("Home", 0), 0);
+  EXPECT_EQ(QEWL_WriteWPSFlag(1), 0);
+  EXPECT_EQ(qe::test::StoredNames(), (std::vector<std::string>{"Home", "Work"}));
+  EXPECT_EQ(qe::test::ActiveName(), "Home");
+  EXPECT_EQ(QEWL_ReadWPSFlag(nullptr), 0);
+  EXPECT_NE(machine.CallLog().find("not written: cannot write " +
+                                   (folder / "profiles.store.new").string()),
+            std::string::npos);
+
+  machine.RestartLibrary();
+  EXPECT_EQ(ReadHostFile(folder / "profiles.store"), profiles);
+  EXPECT_EQ(qe::test::StoredNames(), (std::vector<std::string>{"Home", "Work"}));
+
+  // The next write that goes through carries none of the undone changes.
+  std::filesystem::remove_all(folder / "profiles.store.new");
+  std::filesystem::remove_all(folder / "wps.store.new");
+  machine.StoreProfile(Profile("Lab", 4));
+  ASSERT_EQ(QEWL_WriteWPSFlag(1), QEWL_ERROR_SUCCESS);
+  machine.RestartLibrary();
+  EXPECT_EQ(qe::test::StoredNames(), (std::vector<std::string>{"Home", "Work", "Lab"}));
+  EXPECT_EQ(qe::test::ActiveName(), "Home");
+  EXPECT_EQ(QEWL_ReadWPSFlag(nullptr), 1);
 }
 
 }  // namespace
