@@ -32,13 +32,12 @@ bool CSliderEditLink::OnScroll(const plat::Scroll& scroll) {
   return true;
 }
 
-bool CSliderEditLink::OnCommand(int code, plat::Hwnd control) {
-  if (!m_hEdit || control != m_hEdit) return false;
-  if (code != EN_CHANGE || m_bWriting) return true;
+void CSliderEditLink::OnEditChange() {
+  if (m_bWriting || !m_hEdit) return;
   const plat::Trackbar slider(m_hSlider);
   const auto typed =
       FollowTypedText(plat::GetWindowText(m_hEdit), slider.GetRangeMin(), slider.GetRangeMax());
-  if (!typed) return true;
+  if (!typed) return;
   slider.SetPos(typed->position);
   if (typed->replacement) {
     m_bWriting = true;
@@ -48,7 +47,6 @@ bool CSliderEditLink::OnCommand(int code, plat::Hwnd control) {
     const int length = static_cast<int>(typed->replacement->size());
     plat::Edit(m_hEdit).SetSel(length, length);
   }
-  return true;
 }
 
 void CSliderEditLink::ShowPosition() {

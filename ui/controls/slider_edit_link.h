@@ -1,6 +1,7 @@
 // Keeps a slider and an edit beside it in step: typing a number in the
 // edit moves the slider there, moving the slider writes its position into
-// the edit. The parent hands its WM_HSCROLL and WM_COMMAND to the link.
+// the edit. The page hands the link its WM_HSCROLL and the edit's
+// EN_CHANGE (a row of its command table).
 #pragma once
 
 #include <optional>
@@ -31,9 +32,8 @@ class CSliderEditLink {
   // WM_HSCROLL: a move of this slider is written into the edit. True when
   // the message was about this slider.
   bool OnScroll(const plat::Scroll& scroll);
-  // WM_COMMAND: a change of the edit's text moves the slider. True when the
-  // command came from this edit.
-  bool OnCommand(int code, plat::Hwnd control);
+  // The edit's EN_CHANGE: the slider follows the typed number.
+  void OnEditChange();
   // Writes the slider's position into the edit (after the page set it).
   void ShowPosition();
 

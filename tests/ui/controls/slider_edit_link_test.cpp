@@ -68,8 +68,10 @@ class LinkedSliderTest : public ::testing::Test {
     dialog.onScroll = [&](const plat::Scroll& scroll) {
       rts.OnScroll(scroll) || frag.OnScroll(scroll);
     };
-    dialog.onCommand = [&](int, int code, plat::Hwnd control) {
-      rts.OnCommand(code, control) || frag.OnCommand(code, control);
+    dialog.onCommand = [&](int id, int code, plat::Hwnd) {
+      if (code != EN_CHANGE) return;
+      if (id == IDC_RTS_EDIT) rts.OnEditChange();
+      if (id == IDC_FRAG_EDIT) frag.OnEditChange();
     };
     ASSERT_TRUE(dialog.Create(nullptr));
     rtsSlider.Attach(Item(IDC_RTS_SLIDER));
