@@ -66,7 +66,10 @@ void CGradientProgressCtrl::StopAnimation() {
 
 std::optional<plat::LResult> CGradientProgressCtrl::OnMessage(std::uint32_t msg, plat::WParam,
                                                               plat::LParam) {
-  // The bar keeps the position; this only decides how the change shows.
+  // The bar keeps range and position; this only decides how a change
+  // shows. The caption is centred over the whole bar, so all of it is
+  // painted again, not only the stretch the system would.
+  if (msg == PBM_SETPOS || msg == PBM_SETRANGE32) plat::InvalidateWindow(GetHwnd(), false);
   if (msg == PBM_SETPOS) {
     if (m_nAnimationPeriod == 0 || !plat::IsWindowVisible(GetHwnd())) {
       StopAnimation();

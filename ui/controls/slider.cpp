@@ -19,23 +19,30 @@ plat::ColorRef Lighter(plat::ColorRef colour) {
 
 }  // namespace
 
-void CSliderCtrl::DrawChannel(plat::Painter& painter, const plat::Rect& channel) const {
+void CSliderCtrl::DrawChannel(plat::Painter& painter, const plat::Rect& channel) {
   const bool enabled = plat::IsWindowEnabled(GetHwnd());
   const int middle = channel.top + channel.Height() / 2;
   const plat::Rect well{channel.left, middle - kWellHeight / 2, channel.right,
                         middle - kWellHeight / 2 + kWellHeight};
-  painter.Fill(well, plat::SystemColor(COLOR_WINDOW));
+  // The gradient runs along the whole well; right of the thumb it is
+  // covered.
+  if (enabled) {
+    const plat::ColorRef highlight = plat::SystemColor(COLOR_HIGHLIGHT);
+    painter.Gradient(well, Lighter(highlight), highlight, plat::GradientDirection::Horizontal);
+  } else {
+    painter.Fill(well, plat::SystemColor(COLOR_BTNSHADOW));
+  }
   plat::RectRecord thumb{};
   plat::SendMessage(GetHwnd(), TBM_GETTHUMBRECT, 0, reinterpret_cast<plat::LParam>(&thumb));
   const int filledRight = std::clamp((thumb.left + thumb.right) / 2, well.left, well.right);
-  if (filledRight > well.left) {
-    const plat::Rect filled{well.left, well.top, filledRight, well.bottom};
-    if (enabled) {
-      const plat::ColorRef highlight = plat::SystemColor(COLOR_HIGHLIGHT);
-      painter.Gradient(filled, Lighter(highlight), highlight, plat::GradientDirection::Horizontal);
-    } else {
-      painter.Fill(filled, plat::SystemColor(COLOR_BTNSHADOW));
-    }
+  if (filledRight < well.right) {
+    painter.Fill({filledRight, well.top, well.right, well.bottom}, plat::SystemColor(COLOR_WINDOW));
+  }
+  // The trackbar repaints only around the old and the new thumb; the
+  // stretch of well between them changes too.
+  if (filledRight != m_nFilledRight) {
+    m_nFilledRight = filledRight;
+    plat::InvalidateWindow(GetHwnd(), false);
   }
   painter.Frame(well, plat::SystemColor(COLOR_BTNSHADOW));
 }

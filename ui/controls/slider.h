@@ -17,6 +17,10 @@ class CSliderCtrl : public plat::CustomControl {
   std::optional<plat::LResult> OnReflectedNotify(const plat::Notify& notify) override;
 
  private:
-  void DrawChannel(plat::Painter& painter, const plat::Rect& channel) const;
+  void DrawChannel(plat::Painter& painter, const plat::Rect& channel);
   void DrawThumb(plat::Painter& painter, const plat::Rect& thumb) const;
+
+  // Where the filled part of the well ended at the last paint (-1 before
+  // the first).
+  int m_nFilledRight = -1;
 };

@@ -65,12 +65,21 @@ TEST_F(SliderTest, KeysMoveTheThumbAndTellTheParent) {
 }
 
 TEST_F(SliderTest, DrawsItsOwnWellAndThumbOverTheSystemsTics) {
-  auto filledWell = [&] {
+  // The well: a gradient along it, covered right of the thumb.
+  auto well = [&] {
     const auto gradients = OfKind(machine.Drawn(hwnd), Kind::Gradient);
-    const auto well = std::find_if(gradients.begin(), gradients.end(), [](const auto& g) {
+    const auto found = std::find_if(gradients.begin(), gradients.end(), [](const auto& g) {
       return g.colors[1] == plat::SystemColor(COLOR_HIGHLIGHT);
     });
-    return well == gradients.end() ? plat::Rect{} : well->rect;
+    return found == gradients.end() ? plat::Rect{} : found->rect;
+  };
+  auto unfilled = [&] {
+    const auto fills = OfKind(machine.Drawn(hwnd), Kind::Fill);
+    const auto found = std::find_if(fills.begin(), fills.end(), [&](const auto& f) {
+      return f.colors[0] == plat::SystemColor(COLOR_WINDOW) && f.rect.right == well().right &&
+             f.rect.top == well().top;
+    });
+    return found == fills.end() ? plat::Rect{} : found->rect;
   };
   auto thumb = [&] {
     plat::RectRecord record{};
@@ -88,16 +97,18 @@ TEST_F(SliderTest, DrawsItsOwnWellAndThumbOverTheSystemsTics) {
   EXPECT_FALSE(
       std::any_of(fills.begin(), fills.end(), [&](const auto& f) { return f.rect == thumb(); }));
   // The well is filled up to the thumb's middle.
-  EXPECT_EQ(filledWell().right, (thumb().left + thumb().right) / 2);
+  const plat::Rect fullWell = well();
+  EXPECT_GT(fullWell.Width(), 0);
+  EXPECT_EQ(unfilled().left, (thumb().left + thumb().right) / 2);
   // Tics every 25: 0, 25, 50, 75 and 100.
   EXPECT_EQ(OfKind(drawn, Kind::Line).size(), 5u);
   EXPECT_EQ(OfKind(drawn, Kind::FocusRect).size(), 1u);
 
   machine.PressKey(hwnd, VK_END);
-  EXPECT_EQ(filledWell().right, (thumb().left + thumb().right) / 2);
-  EXPECT_GT(filledWell().Width(), 0);
+  EXPECT_EQ(well(), fullWell) << "the gradient never stretches with the thumb";
+  EXPECT_EQ(unfilled(), plat::Rect{}) << "filled to the end";
   machine.PressKey(hwnd, VK_HOME);
-  EXPECT_EQ(filledWell(), plat::Rect{}) << "nothing left of the thumb at the start";
+  EXPECT_EQ(unfilled(), fullWell) << "nothing filled at the start";
 }
 
 }  // namespace
