@@ -104,6 +104,18 @@ struct CustomDrawRecord {  // NMLVCUSTOMDRAW, the fields every version has
   std::int32_t subItem;
 };
 
+// The custom draw of the other common controls (trackbars): the part of
+// NMLVCUSTOMDRAW that every control sends.
+struct ControlCustomDrawRecord {  // NMCUSTOMDRAW
+  NotifyHeader header;
+  std::uint32_t stage;
+  DeviceContext dc;
+  RectRecord rect;
+  std::uintptr_t itemSpec;
+  std::uint32_t itemState;
+  LParam itemParam;
+};
+
 struct DrawItemRecord {  // DRAWITEMSTRUCT
   std::uint32_t type;
   std::uint32_t controlId;

@@ -23,9 +23,13 @@ Window* ReflectionTarget(const Window& self, Hwnd child) {
 }  // namespace
 
 std::optional<LResult> Window::Dispatch(std::uint32_t msg, WParam wParam, LParam lParam) {
+  // WM_CREATE, WM_TIMER and WM_DESTROY go on to default processing after
+  // their handler: a control built on a standard class needs them there
+  // (it sets itself up, runs its own timers and frees itself).
   switch (msg) {
     case WM_CREATE:
-      return OnCreate() ? 0 : -1;
+      if (!OnCreate()) return -1;
+      return std::nullopt;
     case WM_INITDIALOG:
       return OnInitDialog() ? 1 : 0;
     case WM_COMMAND:
@@ -36,7 +40,7 @@ std::optional<LResult> Window::Dispatch(std::uint32_t msg, WParam wParam, LParam
       return std::nullopt;
     case WM_TIMER:
       OnTimer(wParam);
-      return 0;
+      return std::nullopt;
     case WM_SHOWWINDOW:
       OnShowWindow(wParam != 0);
       return std::nullopt;
@@ -48,7 +52,7 @@ std::optional<LResult> Window::Dispatch(std::uint32_t msg, WParam wParam, LParam
       return std::nullopt;
     case WM_DESTROY:
       OnDestroy();
-      return 0;
+      return std::nullopt;
     case WM_SIZE:
       OnSize(static_cast<std::uint32_t>(wParam), static_cast<int>(LowWord(static_cast<std::uintptr_t>(lParam))),
              static_cast<int>(HighWord(static_cast<std::uintptr_t>(lParam))));

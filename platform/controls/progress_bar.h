@@ -12,6 +12,8 @@ class ProgressBar : public Control {
   void SetRange(int low, int high) const { Send(PBM_SETRANGE32, static_cast<WParam>(low), high); }
   void SetPos(int position) const { Send(PBM_SETPOS, static_cast<WParam>(position)); }
   int GetPos() const { return static_cast<int>(Send(PBM_GETPOS)); }
+  int GetRangeMin() const { return static_cast<int>(Send(PBM_GETRANGE, 1)); }
+  int GetRangeMax() const { return static_cast<int>(Send(PBM_GETRANGE, 0)); }
 };
 
 }  // namespace plat

@@ -20,7 +20,7 @@ constexpr WindowClass kStandard[] = {
     {"ListBox", ListBoxProc, false},
     {"SysListView32", ListViewProc, true},
     {"msctls_progress32", ProgressProc, false},
-    {"msctls_trackbar32", TrackbarProc, false},
+    {"msctls_trackbar32", TrackbarProc, true},
     {"#32768", MenuProc, false},
 };
 

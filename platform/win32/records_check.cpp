@@ -80,6 +80,14 @@ QE_SAME_FIELD(CustomDrawRecord, backColor, NMLVCUSTOMDRAW, clrTextBk);
 QE_SAME_FIELD(CustomDrawRecord, subItem, NMLVCUSTOMDRAW, iSubItem);
 static_assert(sizeof(plat::CustomDrawRecord) <= sizeof(NMLVCUSTOMDRAW));
 
+QE_SAME_SIZE(ControlCustomDrawRecord, NMCUSTOMDRAW);
+QE_SAME_FIELD(ControlCustomDrawRecord, stage, NMCUSTOMDRAW, dwDrawStage);
+QE_SAME_FIELD(ControlCustomDrawRecord, dc, NMCUSTOMDRAW, hdc);
+QE_SAME_FIELD(ControlCustomDrawRecord, rect, NMCUSTOMDRAW, rc);
+QE_SAME_FIELD(ControlCustomDrawRecord, itemSpec, NMCUSTOMDRAW, dwItemSpec);
+QE_SAME_FIELD(ControlCustomDrawRecord, itemState, NMCUSTOMDRAW, uItemState);
+QE_SAME_FIELD(ControlCustomDrawRecord, itemParam, NMCUSTOMDRAW, lItemlParam);
+
 QE_SAME_SIZE(DrawItemRecord, DRAWITEMSTRUCT);
 QE_SAME_FIELD(DrawItemRecord, type, DRAWITEMSTRUCT, CtlType);
 QE_SAME_FIELD(DrawItemRecord, controlId, DRAWITEMSTRUCT, CtlID);
