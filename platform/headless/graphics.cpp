@@ -83,20 +83,6 @@ Font::~Font() {
   objects.fonts.erase(handle_);
 }
 
-Font::Font(Font&& other) noexcept : spec_(std::move(other.spec_)), handle_(other.handle_) {
-  other.handle_ = nullptr;
-}
-
-Font& Font::operator=(Font&& other) noexcept {
-  if (this != &other) {
-    Font gone(std::move(*this));
-    spec_ = std::move(other.spec_);
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
 void SetWindowFont(Hwnd hwnd, const Font& font, bool redraw) {
   SendMessage(hwnd, WM_SETFONT, reinterpret_cast<WParam>(font.Handle()), redraw ? 1 : 0);
 }
@@ -138,22 +124,6 @@ Bitmap::~Bitmap() {
   objects.bitmaps.erase(handle_);
 }
 
-Bitmap::Bitmap(Bitmap&& other) noexcept
-    : image_(std::move(other.image_)), label_(std::move(other.label_)), handle_(other.handle_) {
-  other.handle_ = nullptr;
-}
-
-Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
-  if (this != &other) {
-    Bitmap gone(std::move(*this));
-    image_ = std::move(other.image_);
-    label_ = std::move(other.label_);
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
 ImageList::ImageList(int bitmapId, int imageWidth, ColorRef) : bitmapId_(bitmapId) {
   const auto strip = resources::BitmapImages(bitmapId);
   if (!strip || imageWidth <= 0) return;
@@ -169,20 +139,6 @@ ImageList::~ImageList() {
   auto& objects = Objects();
   std::lock_guard guard(objects.mutex);
   objects.imageLists.erase(handle_);
-}
-
-ImageList::ImageList(ImageList&& other) noexcept : bitmapId_(other.bitmapId_), handle_(other.handle_) {
-  other.handle_ = nullptr;
-}
-
-ImageList& ImageList::operator=(ImageList&& other) noexcept {
-  if (this != &other) {
-    ImageList gone(std::move(*this));
-    bitmapId_ = other.bitmapId_;
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
 }
 
 int ImageList::Count() const {

@@ -203,17 +203,6 @@ Menu::~Menu() {
   headless::Destroy(handle_);
 }
 
-Menu::Menu(Menu&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-
-Menu& Menu::operator=(Menu&& other) noexcept {
-  if (this != &other) {
-    Menu gone(std::move(*this));
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
 bool Menu::ModifyItem(int command, const char* text, std::uint32_t flags, std::uintptr_t itemData) {
   std::lock_guard guard(headless::All().mutex);
   headless::MenuEntry* entry = headless::EntryWith(handle_, command);

@@ -56,20 +56,6 @@ Font::~Font() {
   if (handle_) ::DeleteObject(reinterpret_cast<HFONT>(handle_));
 }
 
-Font::Font(Font&& other) noexcept : spec_(std::move(other.spec_)), handle_(other.handle_) {
-  other.handle_ = nullptr;
-}
-
-Font& Font::operator=(Font&& other) noexcept {
-  if (this != &other) {
-    Font gone(std::move(*this));
-    spec_ = std::move(other.spec_);
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
 void SetWindowFont(Hwnd hwnd, const Font& font, bool redraw) {
   ::SendMessageA(win32::ToHWND(hwnd), WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), redraw);
 }
@@ -112,22 +98,6 @@ Bitmap::~Bitmap() {
   if (handle_) ::DeleteObject(reinterpret_cast<HBITMAP>(handle_));
 }
 
-Bitmap::Bitmap(Bitmap&& other) noexcept
-    : image_(std::move(other.image_)), label_(std::move(other.label_)), handle_(other.handle_) {
-  other.handle_ = nullptr;
-}
-
-Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
-  if (this != &other) {
-    Bitmap gone(std::move(*this));
-    image_ = std::move(other.image_);
-    label_ = std::move(other.label_);
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
 ImageList::ImageList(int bitmapId, int imageWidth, ColorRef mask) : bitmapId_(bitmapId) {
   handle_ = reinterpret_cast<ImageListHandle>(::ImageList_LoadImageA(
       win32::Instance(), MAKEINTRESOURCEA(bitmapId), imageWidth, 0, mask, IMAGE_BITMAP, LR_CREATEDIBSECTION));
@@ -135,20 +105,6 @@ ImageList::ImageList(int bitmapId, int imageWidth, ColorRef mask) : bitmapId_(bi
 
 ImageList::~ImageList() {
   if (handle_) ::ImageList_Destroy(reinterpret_cast<HIMAGELIST>(handle_));
-}
-
-ImageList::ImageList(ImageList&& other) noexcept : bitmapId_(other.bitmapId_), handle_(other.handle_) {
-  other.handle_ = nullptr;
-}
-
-ImageList& ImageList::operator=(ImageList&& other) noexcept {
-  if (this != &other) {
-    ImageList gone(std::move(*this));
-    bitmapId_ = other.bitmapId_;
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
 }
 
 int ImageList::Count() const {

@@ -52,17 +52,6 @@ Menu::~Menu() {
   if (handle_) ::DestroyMenu(ToHMENU(handle_));
 }
 
-Menu::Menu(Menu&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-
-Menu& Menu::operator=(Menu&& other) noexcept {
-  if (this != &other) {
-    Menu gone(std::move(*this));
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
 bool Menu::ModifyItem(int command, const char* text, std::uint32_t flags, std::uintptr_t itemData) {
   const auto id = static_cast<UINT_PTR>(command);
   const char* item = (flags & MF_OWNERDRAW) ? reinterpret_cast<const char*>(itemData) : text;
