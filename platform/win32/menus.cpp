@@ -16,7 +16,8 @@ void AppendItem(HMENU menu, const MenuItem& item) {
     for (const MenuItem& inner : item.popup) AppendItem(popup, inner);
     ::AppendMenuA(menu, MF_POPUP | item.flags, reinterpret_cast<UINT_PTR>(popup), item.text);
   } else if (item.flags & MF_SEPARATOR) {
-    ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    // An owner-drawn menu draws its separators too.
+    ::AppendMenuA(menu, MF_SEPARATOR | (item.flags & MF_OWNERDRAW), 0, nullptr);
   } else {
     ::AppendMenuA(menu, MF_STRING | item.flags, static_cast<UINT_PTR>(item.command), item.text);
   }
