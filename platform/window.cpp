@@ -25,7 +25,10 @@ Window* ReflectionTarget(const Window& self, Hwnd child) {
 std::optional<LResult> Window::Dispatch(std::uint32_t msg, WParam wParam, LParam lParam) {
   switch (msg) {
     case WM_CREATE:
-      return OnCreate() ? 0 : -1;
+      // The class a control builds on sets itself up here too (a combo box
+      // makes its list), so a successful OnCreate leaves the message to it.
+      if (!OnCreate()) return -1;
+      return std::nullopt;
     case WM_INITDIALOG:
       return OnInitDialog() ? 1 : 0;
     case WM_COMMAND:
