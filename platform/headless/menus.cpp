@@ -2,7 +2,7 @@
 //
 // Pop-up menus: records behind menu handles, and Track shown as a window
 // of the menu class ("#32768") that keys drive as on Windows: up and down
-// move over the enabled items, Enter chooses, Escape closes.
+// move over the items (passing separators), Enter chooses, Escape closes.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -94,6 +94,10 @@ plat::MenuItemState StateOf(const MenuEntry& entry) {
 bool Choosable(const MenuEntry& entry) {
   return !(entry.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) && !entry.popup;
 }
+
+// The keys stop on every item but a separator, greyed ones too, as on
+// Windows.
+bool Reachable(const MenuEntry& entry) { return !(entry.flags & MF_SEPARATOR); }
 
 std::vector<MenuEntry> ItemsOf(plat::MenuHandle menu) {
   std::lock_guard guard(All().mutex);
@@ -190,7 +194,7 @@ plat::LResult MenuProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam, 
         int at = node->menuHighlight < 0 ? (wParam == VK_DOWN ? count - 1 : 0) : node->menuHighlight;
         for (int tries = 0; tries < count; ++tries) {
           at = (at + step) % count;
-          if (Choosable(items[static_cast<std::size_t>(at)])) {
+          if (Reachable(items[static_cast<std::size_t>(at)])) {
             if (at != node->menuHighlight) moved = at;
             node->menuHighlight = at;
             break;
@@ -199,8 +203,10 @@ plat::LResult MenuProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam, 
         break;
       }
       case VK_RETURN:
+        // Enter on a greyed item closes the menu with nothing chosen.
         if (node->menuHighlight >= 0) {
-          EndMenu(*node, items[static_cast<std::size_t>(node->menuHighlight)].command);
+          const MenuEntry& entry = items[static_cast<std::size_t>(node->menuHighlight)];
+          if (!entry.popup) EndMenu(*node, Choosable(entry) ? entry.command : 0);
         }
         break;
       case VK_ESCAPE:
