@@ -10,7 +10,7 @@ namespace {
 
 // Space round an item's picture and text, the gap between them and the
 // room left after the text.
-constexpr int kPadding = 2;
+constexpr int kPadding = 3;
 constexpr int kTextGap = 6;
 constexpr int kRightMargin = 16;
 constexpr int kSeparatorHeight = 8;
@@ -61,7 +61,8 @@ const std::string* CBitmapMenu::TextOf(int command) const {
 }
 
 int CBitmapMenu::PictureColumn() const {
-  return std::max(PictureSize(images_).cx, kCheckWidth) + 2 * kPadding;
+  // The picture, the frame a checked one gets and the padding round it.
+  return std::max(PictureSize(images_).cx, kCheckWidth) + 2 + 2 * kPadding;
 }
 
 int CBitmapMenu::Track(plat::Window& owner, plat::Point at) {
@@ -82,7 +83,8 @@ void CBitmapMenu::MeasureMenuItem(plat::MeasureItem& item) {
     return;
   }
   const plat::Size text = plat::MeasureWindowText(owner_, entry->text, &font_);
-  const int height = std::max(PictureSize(images_).cy, text.cy) + 2 * kPadding;
+  // Room for the picture in its frame, or for the text.
+  const int height = std::max(PictureSize(images_).cy + 4, text.cy + 2 * kPadding);
   item.SetSize(PictureColumn() + kTextGap + text.cx + kRightMargin, height);
 }
 
@@ -98,17 +100,20 @@ void CBitmapMenu::DrawMenuItem(plat::DrawItem& item) {
     return;
   }
   const bool greyed = item.State() & (ODS_GRAYED | ODS_DISABLED);
-  // Greyed items are passed over, never highlighted.
+  // The keys stop on a greyed item too; it gets an outline, as its grey
+  // text would not show on the highlight.
   const bool highlighted = item.Selected() && !greyed;
   painter.Fill(bounds, plat::SystemColor(highlighted ? COLOR_HIGHLIGHT : COLOR_MENU));
+  if (item.Selected() && greyed) painter.Frame(bounds, plat::SystemColor(COLOR_HIGHLIGHT));
 
-  const plat::Rect cell{bounds.left + kPadding, bounds.top,
-                        bounds.left + PictureColumn() - kPadding, bounds.bottom};
+  const plat::Rect column{bounds.left, bounds.top, bounds.left + PictureColumn(), bounds.bottom};
+  const plat::Rect frame = column.Inflate(-kPadding, -1);
+  const plat::Rect cell = frame.Inflate(-1, -1);
   const bool hasPicture = entry->picture.icon > 0 || (entry->picture.image >= 0 && images_.Valid());
   if (item.State() & ODS_CHECKED) {
     // A checked picture sits in a frame; without a picture, a check mark.
     if (hasPicture) {
-      painter.Frame(cell, plat::SystemColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT));
+      painter.Frame(frame, plat::SystemColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT));
     } else {
       const int mark = greyed ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
       DrawCheckMark(painter, cell, plat::SystemColor(mark));
@@ -117,7 +122,7 @@ void CBitmapMenu::DrawMenuItem(plat::DrawItem& item) {
   DrawPicture(painter, entry->picture, images_, cell);
 
   const int colour = greyed ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
-  const plat::Rect textArea{cell.right + kPadding + kTextGap, bounds.top, bounds.right - kPadding,
+  const plat::Rect textArea{column.right + kTextGap, bounds.top, bounds.right - kPadding,
                             bounds.bottom};
   painter.Text(
       textArea, entry->text, &font_, plat::SystemColor(colour),

@@ -100,15 +100,18 @@ TEST_F(BitmapMenuTest, DrawsEachItemWithItsPictureAndState) {
   EXPECT_EQ(fills.back().rect.bottom, window.Height());
 }
 
-TEST_F(BitmapMenuTest, KeysHighlightTheEnabledItemsAndEnterChooses) {
+TEST_F(BitmapMenuTest, KeysMoveTheHighlightAndEnterChooses) {
   headless::DisplayList first;
-  headless::DisplayList second;
+  headless::DisplayList greyed;
+  headless::DisplayList third;
   const int chosen = Track([&](plat::Hwnd shown) {
     machine.PressKey(shown, VK_DOWN);
     first = machine.Drawn(shown);
-    // The greyed item and the separator are passed over.
+    // The keys stop on the greyed item; the separator is passed over.
     machine.PressKey(shown, VK_DOWN);
-    second = machine.Drawn(shown);
+    greyed = machine.Drawn(shown);
+    machine.PressKey(shown, VK_DOWN);
+    third = machine.Drawn(shown);
     machine.PressKey(shown, VK_RETURN);
   });
   EXPECT_EQ(chosen, 32812);
@@ -116,29 +119,48 @@ TEST_F(BitmapMenuTest, KeysHighlightTheEnabledItemsAndEnterChooses) {
 
   const plat::ColorRef highlight = plat::SystemColor(COLOR_HIGHLIGHT);
   const plat::ColorRef highlightText = plat::SystemColor(COLOR_HIGHLIGHTTEXT);
+  // The highlighted item: the highlight's colours, in one bar round its
+  // text.
+  const auto bars = [&](const headless::DisplayList& drawn) {
+    std::vector<plat::Rect> found;
+    for (const auto& fill : CommandsOf(drawn, Kind::Fill)) {
+      if (fill.colors[0] == highlight) found.push_back(fill.rect);
+    }
+    return found;
+  };
   EXPECT_EQ(TextDrawn(first, "Open").colors[0], highlightText);
-  EXPECT_EQ(TextDrawn(second, "Open").colors[0], plat::SystemColor(COLOR_MENUTEXT));
-  EXPECT_EQ(TextDrawn(second, "WPA").colors[0], highlightText);
-  int highlighted = 0;
-  for (const auto& fill : CommandsOf(second, Kind::Fill)) {
-    if (fill.colors[0] != highlight) continue;
-    ++highlighted;
-    EXPECT_TRUE(qe::test::Inside(TextDrawn(second, "WPA").rect, fill.rect));
+  ASSERT_EQ(bars(first).size(), 1u);
+  EXPECT_TRUE(qe::test::Inside(TextDrawn(first, "Open").rect, bars(first)[0]));
+
+  // A greyed item keeps its grey text and is outlined instead.
+  EXPECT_TRUE(bars(greyed).empty());
+  EXPECT_EQ(TextDrawn(greyed, "Shared").colors[0], plat::SystemColor(COLOR_GRAYTEXT));
+  EXPECT_EQ(TextDrawn(greyed, "Open").colors[0], plat::SystemColor(COLOR_MENUTEXT));
+  bool outlined = false;
+  for (const auto& frame : CommandsOf(greyed, Kind::Frame)) {
+    outlined = outlined || (frame.colors[0] == highlight &&
+                            qe::test::Inside(TextDrawn(greyed, "Shared").rect, frame.rect));
   }
-  EXPECT_EQ(highlighted, 1);
+  EXPECT_TRUE(outlined);
+
+  EXPECT_EQ(TextDrawn(third, "WPA").colors[0], highlightText);
+  ASSERT_EQ(bars(third).size(), 1u);
+  EXPECT_TRUE(qe::test::Inside(TextDrawn(third, "WPA").rect, bars(third)[0]));
 }
 
-TEST_F(BitmapMenuTest, ItemsTheOwnerGreysAreDrawnGreyAndEscapeChoosesNothing) {
+TEST_F(BitmapMenuTest, ItemsTheOwnerGreysAreDrawnGreyAndCannotBeChosen) {
   menu.Menu().EnableItem(32810, false);
   menu.Menu().EnableItem(32811, true);
   menu.Menu().CheckItem(32812, false);
   headless::DisplayList drawn;
+  // Enter on the greyed first item closes the menu with nothing chosen.
   const int chosen = Track([&](plat::Hwnd shown) {
     drawn = machine.Drawn(shown);
     machine.PressKey(shown, VK_DOWN);
-    machine.PressKey(shown, VK_ESCAPE);
+    machine.PressKey(shown, VK_RETURN);
   });
   EXPECT_EQ(chosen, 0);
+  EXPECT_TRUE(machine.WindowsOfClass("#32768").empty());
   EXPECT_EQ(TextDrawn(drawn, "Open").colors[0], plat::SystemColor(COLOR_GRAYTEXT));
   EXPECT_EQ(TextDrawn(drawn, "Shared").colors[0], plat::SystemColor(COLOR_MENUTEXT));
   EXPECT_TRUE(CommandsOf(drawn, Kind::Frame).empty());
