@@ -13,6 +13,10 @@ constexpr int kArrowWidth = 7;
 constexpr int kArrowColumn = 16;
 constexpr int kTextIndent = 6;
 
+// Ends the wait for the click that closed the menu: input comes before
+// timers, so that click, if there was one, has arrived by then.
+constexpr std::uintptr_t kPressTimer = 1;
+
 // The raised (or, pressed, sunken) edge of a push button.
 void DrawButtonEdge(plat::Painter& painter, const plat::Rect& r, bool pressed) {
   if (pressed) {
@@ -105,21 +109,34 @@ void CMenuButton::Open() {
   if (!plat::IsWindow(self)) return;
   open_ = false;
   plat::InvalidateWindow(self, false);
-  if (!SetChoice(command)) return;
+  if (!SetChoice(command)) {
+    if (plat::GetWindowRect(self).Contains(plat::GetCursorPos())) {
+      ignorePress_ = true;
+      plat::SetTimer(self, kPressTimer, USER_TIMER_MINIMUM);
+    }
+    return;
+  }
   // As a menu tells its owner; the button's window as the sender.
   plat::SendMessage(Parent(), WM_COMMAND, plat::MakeWParam(static_cast<unsigned>(command), 0),
                     reinterpret_cast<plat::LParam>(self));
 }
 
+void CMenuButton::OnTimer(std::uintptr_t id) {
+  if (id != kPressTimer) return;
+  plat::KillTimer(GetHwnd(), kPressTimer);
+  ignorePress_ = false;
+}
+
 bool CMenuButton::OnLButtonDown(plat::Point) {
+  if (ignorePress_) {
+    OnTimer(kPressTimer);
+    return true;
+  }
   Open();
   return true;
 }
 
-bool CMenuButton::OnLButtonDblClk(plat::Point) {
-  Open();
-  return true;
-}
+bool CMenuButton::OnLButtonDblClk(plat::Point at) { return OnLButtonDown(at); }
 
 bool CMenuButton::OnKeyDown(std::uint32_t key) {
   if (key != VK_SPACE) return false;

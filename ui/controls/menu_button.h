@@ -45,6 +45,7 @@ class CMenuButton : public plat::CustomControl {
   int ChoicePosition() const;
 
  protected:
+  void OnTimer(std::uintptr_t id) override;
   bool OnLButtonDown(plat::Point at) override;
   bool OnLButtonDblClk(plat::Point at) override;
   bool OnKeyDown(std::uint32_t key) override;
@@ -64,4 +65,7 @@ class CMenuButton : public plat::CustomControl {
   int choice_ = 0;
   // The button looks pressed while its menu is up.
   bool open_ = false;
+  // A click on the button that closed its menu reaches the button next; it
+  // must not open the menu again.
+  bool ignorePress_ = false;
 };

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "platform/headless/harness.h"
+#include "platform/headless/kernel.h"
+#include "platform/headless/machine.h"
 #include "platform/painter.h"
 #include "tests/ui/controls/drawn.h"
 #include "tests/ui/controls/host_dialog.h"
@@ -86,6 +88,7 @@ TEST_F(MenuButtonTest, AClickAsksTheParentShowsTheMenuAndTakesTheChoice) {
                          pressed = machine.Drawn(button);
                          machine.PressKey(menu, VK_DOWN);
                          machine.PressKey(menu, VK_DOWN);
+                         machine.PressKey(menu, VK_DOWN);
                          machine.PressKey(menu, VK_RETURN);
                        }));
 
@@ -101,7 +104,7 @@ TEST_F(MenuButtonTest, AClickAsksTheParentShowsTheMenuAndTakesTheChoice) {
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames[0].colors[0], plat::SystemColor(COLOR_3DDKSHADOW));
 
-  // Down, Down passes the greyed item: "Off".
+  // Down three times, over the greyed item: "Off".
   EXPECT_EQ(machine.Text(button), "Off");
   EXPECT_EQ(menuButton->Choice(), kOff);
   EXPECT_EQ(menuButton->ChoicePosition(), 2);
@@ -121,6 +124,26 @@ TEST_F(MenuButtonTest, SpaceOpensTheMenuAndEscapeChangesNothing) {
   EXPECT_EQ(machine.Text(button), "Auto");
   EXPECT_EQ(menuButton->Choice(), kAuto);
   EXPECT_TRUE(dialog.commands.empty());
+}
+
+TEST_F(MenuButtonTest, TheClickThatClosedTheMenuDoesNotOpenItAgain) {
+  const plat::Rect onScreen = plat::GetWindowRect(button);
+  {
+    auto lock = headless::Kernel::Get().Acquire();
+    headless::Machine::Get().cursor = {onScreen.left + 5, onScreen.top + 5};
+  }
+  const auto press = [&] { machine.Post(button, WM_LBUTTONDOWN, 0, plat::MakeLParam(5, 5)); };
+  const auto close = [&](plat::Hwnd menu) { machine.PressKey(menu, VK_ESCAPE); };
+
+  ASSERT_TRUE(WithMenu(press, close));
+  // A click on the button closes its menu (Escape stands in for it here),
+  // and Windows hands that click on to the button.
+  EXPECT_FALSE(WithMenu(press, close));
+  EXPECT_EQ(requests.size(), 1u);
+  // A click after it opens the menu again.
+  EXPECT_FALSE(WithMenu([&] { machine.AdvanceBy(USER_TIMER_MINIMUM); }, close));
+  EXPECT_TRUE(WithMenu(press, close));
+  EXPECT_EQ(requests.size(), 2u);
 }
 
 TEST_F(MenuButtonTest, AChoiceByProgramShowsItsTextAndTellsNobody) {
