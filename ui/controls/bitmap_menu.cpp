@@ -55,11 +55,6 @@ const CBitmapMenu::Entry* CBitmapMenu::Find(int command) const {
   return it == entries_.end() ? nullptr : &*it;
 }
 
-const std::string* CBitmapMenu::TextOf(int command) const {
-  const Entry* entry = Find(command);
-  return entry ? &entry->text : nullptr;
-}
-
 int CBitmapMenu::PictureColumn() const {
   // The picture, the frame a checked one gets and the padding round it.
   return std::max(PictureSize(images_).cx, kCheckWidth) + 2 + 2 * kPadding;

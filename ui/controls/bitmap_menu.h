@@ -31,8 +31,6 @@ class CBitmapMenu : public plat::MenuPainter {
   // The system menu behind it, to grey, enable or check items.
   plat::Menu& Menu() { return menu_; }
   const plat::Menu& Menu() const { return menu_; }
-  // The text of the item with `command`; nullptr when there is none.
-  const std::string* TextOf(int command) const;
 
   // Shows the menu at `at` (screen co-ordinates) for `owner`, waits for the
   // user and returns the chosen command (0 when none).

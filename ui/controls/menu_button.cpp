@@ -63,21 +63,11 @@ const plat::Menu& CMenuButton::Menu() const {
   return bitmapMenu_ ? bitmapMenu_->Menu() : plainMenu_;
 }
 
-std::optional<std::string> CMenuButton::TextOf(int command) const {
-  if (bitmapMenu_) {
-    const std::string* text = bitmapMenu_->TextOf(command);
-    return text ? std::optional<std::string>(*text) : std::nullopt;
-  }
-  const auto item = plainMenu_.ItemOf(command);
-  if (!item || item->Separator() || (item->flags & MF_POPUP)) return std::nullopt;
-  return item->text;
-}
-
 bool CMenuButton::SetChoice(int command) {
-  const auto text = command ? TextOf(command) : std::nullopt;
-  if (!text) return false;
+  const auto item = command ? Menu().ItemOf(command) : std::nullopt;
+  if (!item || (item->flags & MF_POPUP)) return false;
   choice_ = command;
-  plat::SetWindowText(GetHwnd(), text->c_str());
+  plat::SetWindowText(GetHwnd(), item->text.c_str());
   return true;
 }
 
@@ -170,6 +160,6 @@ bool CMenuButton::OnReflectedDrawItem(plat::DrawItem& item) {
                    plat::text_format::kSingleLine | plat::text_format::kEndEllipsis);
   DrawArrow(painter,
             {face.right - kArrowColumn / 2, face.top + (face.Height() - kArrowWidth / 2) / 2}, ink);
-  if (item.Focused() && !open_) painter.FocusRect(bounds.Inflate(-4, -4));
+  if (item.Focused() && !open_) painter.FocusRect(bounds.Inflate(-3, -3));
   return true;
 }

@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "platform/control_class.h"
 #include "platform/menu.h"
@@ -57,7 +56,6 @@ class CMenuButton : public plat::CustomControl {
   // Asks the parent, shows the menu under the button and takes the
   // user's choice.
   void Open();
-  std::optional<std::string> TextOf(int command) const;
 
   plat::Menu plainMenu_;
   std::unique_ptr<CBitmapMenu> bitmapMenu_;

@@ -164,8 +164,6 @@ TEST_F(BitmapMenuTest, ItemsTheOwnerGreysAreDrawnGreyAndCannotBeChosen) {
   EXPECT_EQ(TextDrawn(drawn, "Open").colors[0], plat::SystemColor(COLOR_GRAYTEXT));
   EXPECT_EQ(TextDrawn(drawn, "Shared").colors[0], plat::SystemColor(COLOR_MENUTEXT));
   EXPECT_TRUE(CommandsOf(drawn, Kind::Frame).empty());
-  EXPECT_EQ(*menu.TextOf(32813), "WPA-PSK");
-  EXPECT_EQ(menu.TextOf(0), nullptr);
 }
 
 TEST_F(BitmapMenuTest, ACheckedItemWithoutAPictureShowsACheckMark) {
