@@ -103,4 +103,9 @@ void UpdateWindow(Hwnd hwnd);
 // A system colour (COLOR_ numbers of Windows).
 ColorRef SystemColor(int index);
 
+// The size of a one-line text as `hwnd` draws it: in `font`, or in the
+// window's own font when `font` is nullptr. For sizes asked outside a paint
+// (WM_MEASUREITEM).
+Size MeasureWindowText(Hwnd hwnd, std::string_view text, const Font* font = nullptr);
+
 }  // namespace plat

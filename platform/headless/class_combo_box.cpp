@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/headless/class_support.h"
+#include "platform/headless/graphics.h"
 #include "platform/headless/window_classes.h"
 #include "platform/headless/window_tree.h"
 
@@ -34,6 +35,31 @@ int FindExact(const std::vector<std::string>& items, int after, const char* text
 namespace {
 
 bool OwnerDrawn(const WindowNode& node) { return (node.style & CBS_OWNERDRAWFIXED) != 0; }
+
+// The 3-D edge the box draws round itself and the width of its drop-down
+// button.
+constexpr int kEdge = 3;
+constexpr int kButtonWidth = 17;
+
+int FontHeight(const WindowNode& node) {
+  return FontSpecOf(node.font).value_or(SystemFontSpec()).height;
+}
+
+// Where the box shows the chosen item: inside its edge, left of the button.
+plat::Rect SelectionField(const WindowNode& node) {
+  const int height = node.fieldHeight > 0 ? node.fieldHeight : FontHeight(node);
+  return {kEdge, kEdge, std::max(kEdge, node.rect.Width() - kEdge - kButtonWidth), kEdge + height};
+}
+
+plat::LResult ItemHeightMessage(WindowNode& node, std::uint32_t msg, plat::WParam wParam,
+                                plat::LParam lParam) {
+  const bool field = static_cast<std::intptr_t>(wParam) == -1;
+  int& height = field ? node.fieldHeight : node.itemHeight;
+  if (msg == CB_GETITEMHEIGHT) return height > 0 ? height : FontHeight(node);
+  if (lParam <= 0 || lParam > 255) return CB_ERR;
+  height = static_cast<int>(lParam);
+  return 0;
+}
 
 plat::LResult ItemMessage(WindowNode& node, std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) {
   const int count = static_cast<int>(node.items.size());
@@ -111,6 +137,20 @@ bool IsItemMessage(std::uint32_t msg) {
   }
 }
 
+bool ChangesItems(std::uint32_t msg) {
+  switch (msg) {
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING:
+    case CB_DELETESTRING:
+    case CB_RESETCONTENT:
+    case CB_SETCURSEL:
+    case CB_SETITEMDATA:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam,
@@ -124,7 +164,14 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
     if (!node) return 0;
     if (IsItemMessage(msg)) {
       const plat::LResult result = ItemMessage(*node, msg, wParam, lParam);
-      QueuePaint(tree, hwnd);
+      // Only a change shows; a question (which an owner that draws the
+      // items asks while drawing) must not ask for another paint.
+      if (ChangesItems(msg)) QueuePaint(tree, hwnd);
+      return result;
+    }
+    if (msg == CB_SETITEMHEIGHT || msg == CB_GETITEMHEIGHT) {
+      const plat::LResult result = ItemHeightMessage(*node, msg, wParam, lParam);
+      if (msg == CB_SETITEMHEIGHT) QueuePaint(tree, hwnd);
       return result;
     }
     const std::string shown = node->selection >= 0 ? node->items[static_cast<std::size_t>(node->selection)] : "";
@@ -151,6 +198,11 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
       }
       case WM_PAINT:
         break;
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        // A focused box shows its item highlighted.
+        QueuePaint(tree, hwnd);
+        break;
       default:
         byDefault = true;
         break;
@@ -162,6 +214,8 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
     int selection = -1;
     std::uintptr_t data = 0;
     bool ownerDrawn = false;
+    std::uint32_t state = ODS_COMBOBOXEDIT;
+    plat::Rect field;
     {
       auto lock = Kernel::Get().Acquire();
       WindowNode* node = WindowTree::Get().Find(hwnd);
@@ -169,10 +223,15 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
       ownerDrawn = OwnerDrawn(*node);
       selection = node->selection;
       if (selection >= 0) data = node->itemData[static_cast<std::size_t>(selection)];
+      if (node->thread->focus == hwnd) state |= ODS_SELECTED;
+      field = SelectionField(*node);
     }
     // The parent draws the chosen item in the box (an item id of -1 when
-    // nothing is chosen).
-    if (ownerDrawn) PaintOwnerDrawn(hwnd, ODT_COMBOBOX, static_cast<std::uint32_t>(selection), ODS_COMBOBOXEDIT, data);
+    // nothing is chosen), highlighted while the box has the focus.
+    if (ownerDrawn) {
+      PaintOwnerDrawn(hwnd, ODT_COMBOBOX, static_cast<std::uint32_t>(selection), state, data,
+                      &field);
+    }
   }
   return 0;
 }

@@ -16,9 +16,10 @@ namespace headless {
 plat::LResult CopyText(const std::string& text, plat::WParam size, plat::LParam buffer);
 
 // Paints an owner-drawn control: its parent draws it in answer to
-// WM_DRAWITEM, and what it drew becomes the control's display list.
+// WM_DRAWITEM, and what it drew becomes the control's display list. The
+// item fills the client area unless `area` says where it is.
 void PaintOwnerDrawn(plat::Hwnd hwnd, std::uint32_t type, std::uint32_t itemId, std::uint32_t state,
-                     std::uintptr_t itemData);
+                     std::uintptr_t itemData, const plat::Rect* area = nullptr);
 
 // The first item after `after` whose text is `text`, ignoring case,
 // wrapping round; -1 when there is none.

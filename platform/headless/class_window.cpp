@@ -21,7 +21,7 @@ plat::LResult CopyText(const std::string& text, plat::WParam size, plat::LParam 
 }
 
 void PaintOwnerDrawn(plat::Hwnd hwnd, std::uint32_t type, std::uint32_t itemId, std::uint32_t state,
-                     std::uintptr_t itemData) {
+                     std::uintptr_t itemData, const plat::Rect* area) {
   Canvas canvas;
   plat::DrawItemRecord record{};
   plat::Hwnd parent = nullptr;
@@ -39,7 +39,8 @@ void PaintOwnerDrawn(plat::Hwnd hwnd, std::uint32_t type, std::uint32_t itemId, 
                    (node->thread->focus == hwnd ? ODS_FOCUS : 0);
     record.item = hwnd;
     record.dc = ToDeviceContext(canvas);
-    record.rect = {0, 0, node->rect.Width(), node->rect.Height()};
+    record.rect = area ? plat::ToRecord(*area)
+                       : plat::RectRecord{0, 0, node->rect.Width(), node->rect.Height()};
     record.itemData = itemData;
   }
   plat::SendMessage(parent, WM_DRAWITEM, static_cast<plat::WParam>(record.controlId),

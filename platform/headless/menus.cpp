@@ -2,7 +2,8 @@
 //
 // Pop-up menus: records behind menu handles, and Track shown as a window
 // of the menu class ("#32768") that keys drive as on Windows: up and down
-// move over the enabled items, Enter chooses, Escape closes.
+// move over the items (passing separators), Enter chooses, Escape closes.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -94,40 +95,66 @@ bool Choosable(const MenuEntry& entry) {
   return !(entry.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) && !entry.popup;
 }
 
+// The keys stop on every item but a separator, greyed ones too, as on
+// Windows.
+bool Reachable(const MenuEntry& entry) { return !(entry.flags & MF_SEPARATOR); }
+
 std::vector<MenuEntry> ItemsOf(plat::MenuHandle menu) {
   std::lock_guard guard(All().mutex);
   MenuRecord* record = Find(menu);
   return record ? record->items : std::vector<MenuEntry>{};
 }
 
+constexpr int kSystemItemHeight = 18;
+constexpr int kSystemMenuWidth = 160;
+
 // Lets the owner measure and draw the owner-drawn items into the menu
-// window's display list.
-void PaintOwnerDrawnItems(plat::Hwnd menuWindow, plat::Hwnd owner, const std::vector<MenuEntry>& items) {
+// window's display list, as Windows does: every item as wide as the widest,
+// the highlighted one (a position, or -1) selected. The menu window takes
+// the size of its items.
+void PaintOwnerDrawnItems(plat::Hwnd menuWindow, plat::Hwnd owner,
+                          const std::vector<MenuEntry>& items, int highlight) {
+  std::vector<plat::MeasureItemRecord> sizes(items.size());
+  int width = kSystemMenuWidth;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const MenuEntry& entry = items[i];
+    sizes[i] = {ODT_MENU, 0, static_cast<std::uint32_t>(entry.command), 0, kSystemItemHeight,
+                entry.itemData};
+    if (!(entry.flags & MF_OWNERDRAW)) continue;
+    plat::SendMessage(owner, WM_MEASUREITEM, 0, reinterpret_cast<plat::LParam>(&sizes[i]));
+    width = std::max(width, static_cast<int>(sizes[i].width));
+  }
   Canvas canvas;
   int top = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const MenuEntry& entry = items[i];
-    if (!(entry.flags & MF_OWNERDRAW)) {
-      top += 18;
-      continue;
+    const int height = static_cast<int>(sizes[i].height);
+    if (entry.flags & MF_OWNERDRAW) {
+      plat::DrawItemRecord draw{};
+      draw.type = ODT_MENU;
+      draw.itemId = static_cast<std::uint32_t>(entry.command);
+      draw.action = ODA_DRAWENTIRE;
+      draw.state = (entry.flags & MF_GRAYED ? ODS_GRAYED : 0) | (entry.flags & MF_DISABLED ? ODS_DISABLED : 0) |
+                   (entry.flags & MF_CHECKED ? ODS_CHECKED : 0) |
+                   (static_cast<int>(i) == highlight ? ODS_SELECTED : 0);
+      draw.dc = ToDeviceContext(canvas);
+      draw.rect = {0, top, width, top + height};
+      draw.itemData = entry.itemData;
+      plat::SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<plat::LParam>(&draw));
     }
-    plat::MeasureItemRecord measure{ODT_MENU, 0, static_cast<std::uint32_t>(entry.command), 0, 0, entry.itemData};
-    plat::SendMessage(owner, WM_MEASUREITEM, 0, reinterpret_cast<plat::LParam>(&measure));
-    const int height = static_cast<int>(measure.height);
-    plat::DrawItemRecord draw{};
-    draw.type = ODT_MENU;
-    draw.itemId = static_cast<std::uint32_t>(entry.command);
-    draw.action = ODA_DRAWENTIRE;
-    draw.state = (entry.flags & MF_GRAYED ? ODS_GRAYED : 0) | (entry.flags & MF_DISABLED ? ODS_DISABLED : 0) |
-                 (entry.flags & MF_CHECKED ? ODS_CHECKED : 0);
-    draw.dc = ToDeviceContext(canvas);
-    draw.rect = {0, top, static_cast<std::int32_t>(measure.width), top + height};
-    draw.itemData = entry.itemData;
-    plat::SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<plat::LParam>(&draw));
     top += height;
   }
   auto lock = Kernel::Get().Acquire();
-  if (WindowNode* node = WindowTree::Get().Find(menuWindow)) node->displayList = std::move(canvas.commands);
+  if (WindowNode* node = WindowTree::Get().Find(menuWindow)) {
+    node->displayList = std::move(canvas.commands);
+    node->rect.right = node->rect.left + width;
+    node->rect.bottom = node->rect.top + top;
+  }
+}
+
+bool HasOwnerDrawnItems(const std::vector<MenuEntry>& items) {
+  return std::any_of(items.begin(), items.end(),
+                     [](const MenuEntry& e) { return (e.flags & MF_OWNERDRAW) != 0; });
 }
 
 void EndMenu(WindowNode& node, int command) {
@@ -153,34 +180,46 @@ plat::LResult MenuProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam, 
     menu = node->menu;
   }
   const std::vector<MenuEntry> items = ItemsOf(menu);
-  auto lock = Kernel::Get().Acquire();
-  WindowNode* node = WindowTree::Get().Find(hwnd);
-  if (!node) return 0;
-  const int count = static_cast<int>(items.size());
-  switch (wParam) {
-    case VK_DOWN:
-    case VK_UP: {
-      const int step = wParam == VK_DOWN ? 1 : count - 1;
-      int at = node->menuHighlight < 0 ? (wParam == VK_DOWN ? count - 1 : 0) : node->menuHighlight;
-      for (int tries = 0; tries < count; ++tries) {
-        at = (at + step) % count;
-        if (Choosable(items[static_cast<std::size_t>(at)])) {
-          node->menuHighlight = at;
-          break;
+  plat::Hwnd owner = nullptr;
+  int moved = -1;
+  {
+    auto lock = Kernel::Get().Acquire();
+    WindowNode* node = WindowTree::Get().Find(hwnd);
+    if (!node) return 0;
+    const int count = static_cast<int>(items.size());
+    switch (wParam) {
+      case VK_DOWN:
+      case VK_UP: {
+        const int step = wParam == VK_DOWN ? 1 : count - 1;
+        int at = node->menuHighlight < 0 ? (wParam == VK_DOWN ? count - 1 : 0) : node->menuHighlight;
+        for (int tries = 0; tries < count; ++tries) {
+          at = (at + step) % count;
+          if (Reachable(items[static_cast<std::size_t>(at)])) {
+            if (at != node->menuHighlight) moved = at;
+            node->menuHighlight = at;
+            break;
+          }
         }
+        break;
       }
-      break;
+      case VK_RETURN:
+        // Enter on a greyed item closes the menu with nothing chosen.
+        if (node->menuHighlight >= 0) {
+          const MenuEntry& entry = items[static_cast<std::size_t>(node->menuHighlight)];
+          if (!entry.popup) EndMenu(*node, Choosable(entry) ? entry.command : 0);
+        }
+        break;
+      case VK_ESCAPE:
+        EndMenu(*node, 0);
+        break;
+      default:
+        break;
     }
-    case VK_RETURN:
-      if (node->menuHighlight >= 0) EndMenu(*node, items[static_cast<std::size_t>(node->menuHighlight)].command);
-      break;
-    case VK_ESCAPE:
-      EndMenu(*node, 0);
-      break;
-    default:
-      break;
+    owner = node->owner;
+    Kernel::Get().WakeReady();
   }
-  Kernel::Get().WakeReady();
+  // The owner draws the items again with the new one highlighted.
+  if (moved >= 0 && HasOwnerDrawnItems(items)) PaintOwnerDrawnItems(hwnd, owner, items, moved);
   return 0;
 }
 
@@ -261,10 +300,11 @@ int Menu::Track(Hwnd owner, Point at, std::uint32_t flags) const {
     node.style = WS_POPUP | WS_VISIBLE;
     node.owner = owner;
     node.menu = handle_;
-    node.rect = {at.x, at.y, at.x + 160, at.y + 18 * static_cast<int>(items.size())};
+    node.rect = {at.x, at.y, at.x + headless::kSystemMenuWidth,
+                 at.y + headless::kSystemItemHeight * static_cast<int>(items.size())};
     window = node.hwnd;
   }
-  headless::PaintOwnerDrawnItems(window, owner, items);
+  if (headless::HasOwnerDrawnItems(items)) headless::PaintOwnerDrawnItems(window, owner, items, -1);
   RunMessageLoop([&] {
     auto lock = kernel.Acquire();
     WindowNode* node = WindowTree::Get().Find(window);

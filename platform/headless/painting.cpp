@@ -193,6 +193,7 @@ ColorRef SystemColor(int index) {
     case COLOR_WINDOW:
       return Rgb(255, 255, 255);
     case COLOR_WINDOWTEXT:
+    case COLOR_MENUTEXT:
     case COLOR_BTNTEXT:
     case COLOR_INFOTEXT:
       return Rgb(0, 0, 0);
@@ -202,6 +203,7 @@ ColorRef SystemColor(int index) {
     case COLOR_BTNHIGHLIGHT:
       return Rgb(255, 255, 255);
     case COLOR_BTNFACE:
+    case COLOR_MENU:
       return Rgb(240, 240, 240);
     case COLOR_BTNSHADOW:
       return Rgb(160, 160, 160);
@@ -216,6 +218,16 @@ ColorRef SystemColor(int index) {
     default:
       return Rgb(0, 0, 0);
   }
+}
+
+Size MeasureWindowText(Hwnd hwnd, std::string_view text, const Font* font) {
+  if (font && font->Valid()) return headless::MeasureTextIn(text, font->Spec());
+  FontHandle own = nullptr;
+  {
+    auto lock = Kernel::Get().Acquire();
+    if (WindowNode* node = WindowTree::Get().Find(hwnd)) own = node->font;
+  }
+  return headless::MeasureTextIn(text, headless::SpecOrSystem(own));
 }
 
 std::unique_ptr<Painter> PainterOnDeviceContext(DeviceContext dc, const Rect&, bool) {

@@ -111,6 +111,10 @@ struct WindowNode {
   std::vector<std::string> items;
   std::vector<std::uintptr_t> itemData;
   int selection = -1;
+  // Owner-drawn combo boxes: the heights of the selection field and of the
+  // list's items (CB_SETITEMHEIGHT); 0 while they are the font's.
+  int fieldHeight = 0;
+  int itemHeight = 0;
   // List views, progress bars, trackbars.
   ListViewState listView;
   RangeState range;

@@ -16,7 +16,20 @@ void AppendItem(HMENU menu, const MenuItem& item) {
     for (const MenuItem& inner : item.popup) AppendItem(popup, inner);
     ::AppendMenuA(menu, MF_POPUP | item.flags, reinterpret_cast<UINT_PTR>(popup), item.text);
   } else if (item.flags & MF_SEPARATOR) {
-    ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    // An owner-drawn menu draws its separators too.
+    ::AppendMenuA(menu, MF_SEPARATOR | (item.flags & MF_OWNERDRAW), 0, nullptr);
+  } else if (item.flags & MF_OWNERDRAW) {
+    // The program draws the item; its text stays with it for what screen
+    // readers read.
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    info.fType = MFT_OWNERDRAW;
+    info.fState = (item.flags & (MF_GRAYED | MF_DISABLED) ? MFS_GRAYED : 0) |
+                  (item.flags & MF_CHECKED ? MFS_CHECKED : 0);
+    info.wID = static_cast<UINT>(item.command);
+    info.dwTypeData = const_cast<char*>(item.text ? item.text : "");
+    ::InsertMenuItemA(menu, static_cast<UINT>(::GetMenuItemCount(menu)), TRUE, &info);
   } else {
     ::AppendMenuA(menu, MF_STRING | item.flags, static_cast<UINT_PTR>(item.command), item.text);
   }
@@ -36,7 +49,7 @@ std::optional<MenuItemState> ReadItem(HMENU menu, UINT item, BOOL byPosition) {
   if (info.fType & MFT_SEPARATOR) flags |= MF_SEPARATOR;
   if (info.fType & MFT_OWNERDRAW) flags |= MF_OWNERDRAW;
   if (info.hSubMenu) flags |= MF_POPUP;
-  const bool hasText = !(info.fType & (MFT_SEPARATOR | MFT_OWNERDRAW));
+  const bool hasText = !(info.fType & MFT_SEPARATOR);
   return MenuItemState{static_cast<int>(info.wID), hasText ? text : "", flags};
 }
 

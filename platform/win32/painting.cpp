@@ -191,6 +191,20 @@ void UpdateWindow(Hwnd hwnd) { ::UpdateWindow(win32::ToHWND(hwnd)); }
 
 ColorRef SystemColor(int index) { return ::GetSysColor(index); }
 
+Size MeasureWindowText(Hwnd hwnd, std::string_view text, const Font* font) {
+  HWND window = win32::ToHWND(hwnd);
+  HDC dc = ::GetDC(window);
+  HFONT chosen = font && font->Valid() ? reinterpret_cast<HFONT>(font->Handle()) : nullptr;
+  if (!chosen) chosen = reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0));
+  HGDIOBJ old = chosen ? ::SelectObject(dc, chosen) : nullptr;
+  RECT r{0, 0, 0, 0};
+  ::DrawTextA(dc, text.data(), static_cast<int>(text.size()), &r,
+              DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+  if (old) ::SelectObject(dc, old);
+  ::ReleaseDC(window, dc);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
 std::unique_ptr<Painter> PainterOnDeviceContext(DeviceContext dc, const Rect& area, bool buffered) {
   HDC hdc = reinterpret_cast<HDC>(dc);
   if (buffered) return std::make_unique<BufferedPainter>(hdc, area, true);
