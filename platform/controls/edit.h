@@ -31,7 +31,7 @@ class Edit : public Control {
   // A balloon tip pointing at the box (TTI_ icon); it goes when the user
   // types or HideBalloonTip is called.
   void ShowBalloonTip(const char* title, const char* text, std::uint32_t icon = TTI_INFO) const;
-  void HideBalloonTip() const { Send(EM_HIDEBALLOONTIP); }
+  void HideBalloonTip() const;
 };
 
 }  // namespace plat

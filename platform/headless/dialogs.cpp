@@ -227,4 +227,6 @@ void Edit::ShowBalloonTip(const char* title, const char* text, std::uint32_t ico
   Send(EM_SHOWBALLOONTIP, 0, reinterpret_cast<LParam>(&balloon));
 }
 
+void Edit::HideBalloonTip() const { Send(EM_HIDEBALLOONTIP); }
+
 }  // namespace plat
