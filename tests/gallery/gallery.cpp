@@ -115,33 +115,34 @@ const plat::ControlTemplate kRows[] = {
            "Advanced", WS_DISABLED),
     // The virtual list.
     Section(kColB, 7, "Virtual report list", 150),
-    Custom(G::IDC_LIST, kColB, 19, 150, 100, CVirtualListCtrl::kClass),
+    Custom(G::IDC_LIST, kColB, 19, 150, 112, CVirtualListCtrl::kClass),
     // Strip charts.
-    Section(kColB, 127, "Strip charts", 150),
-    Label(kColB, 139, "Bars", 24),
-    Custom(G::IDC_CHART_BARS, kColB + 26, 140, 124, 40, CStripChartCtrl::kClass, nullptr, 0),
-    Label(kColB, 186, "Line", 24),
-    Custom(G::IDC_CHART_LINE, kColB + 26, 187, 124, 40, CStripChartCtrl::kClass, nullptr, 0),
-    // Smart edits; the hint's balloon takes the room under the first.
+    Section(kColB, 139, "Strip charts", 150),
+    Label(kColB, 151, "Bars", 24),
+    Custom(G::IDC_CHART_BARS, kColB + 26, 152, 124, 40, CStripChartCtrl::kClass, nullptr, 0),
+    Label(kColB, 198, "Line", 24),
+    Custom(G::IDC_CHART_LINE, kColB + 26, 199, 124, 40, CStripChartCtrl::kClass, nullptr, 0),
+    // Smart edits; the hint's balloon takes the room under the first, and
+    // its left half keeps the balloon within the gallery.
     Section(kColC, 7, "Smart edits"),
-    Label(kColC, 19, "With hint"),
-    Custom(G::IDC_EDIT_HINT, kColC + kControlIndent, 19, 90, 14, CSmartEdit::kClass, "Home-5G"),
-    Label(kColC, 82, "Hex only"),
-    Custom(G::IDC_EDIT_HEX, kColC + kControlIndent, 82, 90, 14, CSmartEdit::kClass, "0A1B2C3D4E"),
-    // The slider and its edit.
-    Section(kColC, 103, "Slider linked to an edit"),
-    Label(kColC, 118, "Threshold"),
-    Custom(G::IDC_SLIDER, kColC + kControlIndent - 4, 115, 70, 20, CSliderCtrl::kClass),
-    {G::IDC_SLIDER_EDIT, ControlKind::Edit, kColC + 120, 118, 25, 14, {}, ES_NUMBER},
-    // The image combo box; its list drops over the room under it.
-    Section(kColC, 142, "Image combo box"),
-    Label(kColC, 154, "Network type"),
-    Custom(G::IDC_COMBO, kColC + kControlIndent, 154, 90, 52, CImageComboBox::kClass),
-    // The menu button.
-    Section(kColC, 211, "Menu button"),
-    Label(kColC, 223, "Security"),
-    Custom(G::IDC_MENU_BUTTON, kColC + kControlIndent, 223, 90, 14, CMenuButton::kClass,
+    Label(kColC, 16, "With hint (balloon shown)", kColWidth),
+    Custom(G::IDC_EDIT_HINT, kColC, 29, 80, 14, CSmartEdit::kClass, "Home-5G"),
+    Label(kColC, 93, "Hex only"),
+    Custom(G::IDC_EDIT_HEX, kColC + kControlIndent, 93, 90, 14, CSmartEdit::kClass, "0A1B2C3D4E"),
+    // The menu button, high enough for its menu to open within the gallery.
+    Section(kColC, 114, "Menu button"),
+    Label(kColC, 126, "Security"),
+    Custom(G::IDC_MENU_BUTTON, kColC + kControlIndent, 126, 90, 14, CMenuButton::kClass,
            "WPA2-PSK"),
+    // The slider and its edit.
+    Section(kColC, 147, "Slider linked to an edit"),
+    Label(kColC, 161, "Threshold"),
+    Custom(G::IDC_SLIDER, kColC + kControlIndent - 4, 158, 70, 20, CSliderCtrl::kClass),
+    {G::IDC_SLIDER_EDIT, ControlKind::Edit, kColC + 120, 161, 25, 14, {}, ES_NUMBER},
+    // The image combo box; its list drops over the room under it.
+    Section(kColC, 185, "Image combo box"),
+    Label(kColC, 197, "Network type"),
+    Custom(G::IDC_COMBO, kColC + kControlIndent, 197, 90, 52, CImageComboBox::kClass),
     {IDCANCEL, ControlKind::PushButton, 418, 252, 50, 14, "Close", WS_TABSTOP},
 };
 
@@ -203,10 +204,13 @@ bool CGalleryDlg::OnInitDialog() {
   SetUpSlider();
   SetUpMenuButton();
   plat::SetTimer(GetHwnd(), kShowTimer, kShowDelayMs);
+  // The focus goes to the edit whose hint shows, so that no other control
+  // shows its focused look under a label that does not name it.
+  plat::SetFocus(Item(IDC_EDIT_HINT));
   if (options_.seconds > 0) {
     plat::SetTimer(GetHwnd(), kEndTimer, static_cast<std::uint32_t>(options_.seconds) * 1000);
   }
-  return true;
+  return false;
 }
 
 void CGalleryDlg::SetUpButtons() {
@@ -252,7 +256,7 @@ void CGalleryDlg::SetUpBars() {
 
 void CGalleryDlg::SetUpList() {
   static constexpr ui::ListColumn kColumns[] = {
-      {"Network", 0.46}, {"Signal", 0.34}, {"Channel", 0.2, LVCFMT_RIGHT}};
+      {"Network", 0.48}, {"Signal", 0.27}, {"Channel", 0.25, LVCFMT_RIGHT}};
   auto& list = Object<CVirtualListCtrl>(*this, IDC_LIST);
   list.SetColumns(kColumns);
   list.UseListImages();
@@ -277,7 +281,7 @@ void CGalleryDlg::SetUpCharts() {
 
 void CGalleryDlg::SetUpEdits() {
   auto& hint = Object<CSmartEdit>(*this, IDC_EDIT_HINT);
-  hint.SetHint("Network name", "The name must be 1 to 32 characters long.");
+  hint.SetHint("Network name", "1 to 32 characters");
   Object<CSmartEdit>(*this, IDC_EDIT_HEX).SetFilter(EditFilter::HexDigits);
 }
 
@@ -318,11 +322,13 @@ void CGalleryDlg::OnTimer(std::uintptr_t id) {
       if (options_.openMenu) plat::SendMessage(Item(IDC_MENU_BUTTON), BM_CLICK, 0, 0);
       break;
     case kReadyTimer: {
-      // Where the window is, as ImageMagick takes a crop: WxH+X+Y.
-      const plat::Rect window = plat::GetWindowRect(GetHwnd());
-      const std::string line = std::string(kReadyLine) + " " + std::to_string(window.Width()) +
-                               "x" + std::to_string(window.Height()) + "+" +
-                               std::to_string(window.left) + "+" + std::to_string(window.top);
+      // Where the client area is on the screen, as ImageMagick takes a
+      // crop: WxH+X+Y.
+      const plat::Rect client = plat::GetClientRect(GetHwnd());
+      const plat::Point at = plat::ClientToScreen(GetHwnd(), {0, 0});
+      const std::string line = std::string(kReadyLine) + " " + std::to_string(client.Width()) +
+                               "x" + std::to_string(client.Height()) + "+" +
+                               std::to_string(at.x) + "+" + std::to_string(at.y);
       plat::OutputDebugText(line.c_str());
       break;
     }

@@ -37,7 +37,7 @@ class CGalleryDlg : public plat::Dialog {
   };
   static constexpr const char* kTitle = "Control Gallery";
   // The line the gallery writes to the debug output once it is drawn (and,
-  // when asked, its menu is open).
+  // when asked, its menu is open), followed by where its client area is.
   static constexpr const char* kReadyLine = "gallery: ready";
 
   struct Options {

@@ -3,7 +3,7 @@
 //   gallery.exe [menu] [SECONDS]
 //
 // shows the gallery, with the menu button's menu open when "menu" is
-// given, writes "gallery: ready WxH+X+Y" (the window's place) to the debug
+// given, writes "gallery: ready WxH+X+Y" (its client area) to the debug
 // output once it has drawn, and ends when closed (WM_CLOSE) or after
 // SECONDS.
 #include "platform/debug_output.h"

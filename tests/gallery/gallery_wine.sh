@@ -43,12 +43,9 @@ shoot() {
     sleep 0.1
   done
   [ -n "$line" ] || fail "$name: no ready line from the gallery in 60 seconds"
-  # WxH+X+Y of the window; an open menu drops below it.
-  local geometry="${line#gallery: ready }" extra="${SHOT_EXTRA_HEIGHT:-0}"
-  local width="${geometry%%x*}" rest="${geometry#*x}"
-  local height="${rest%%+*}" at="+${rest#*+}"
+  # WxH+X+Y of the client area, the menu opens within it.
   import -display "$DISPLAY" -window root "$work/$name-screen.png"
-  convert "$work/$name-screen.png" -crop "${width}x$((height + extra))$at" +repage "$shots/$name.png"
+  convert "$work/$name-screen.png" -crop "${line#gallery: ready }" +repage "$shots/$name.png"
   local colours
   colours="$(identify -format '%k' "$shots/$name.png")"
   [ "$colours" -ge 16 ] || fail "$name: the gallery drew almost nothing ($colours colours)"
@@ -63,5 +60,5 @@ shoot() {
 }
 
 shoot gallery
-SHOT_EXTRA_HEIGHT=140 shoot gallery-menu menu
+shoot gallery-menu menu
 echo "PASS"
