@@ -32,7 +32,6 @@ using G = CGalleryDlg;
 
 constexpr int kListImages = 258;
 constexpr int kProfileIcon = 133;
-constexpr int kSiteSurveyIcon = 134;
 constexpr int kSoftApIcon = 264;
 // Images of the list bitmap.
 constexpr int kStationImage = 0, kAccessPointImage = 1, kKeyImage = 5, kPadlockImage = 10;
@@ -226,7 +225,7 @@ void CGalleryDlg::SetUpButtons() {
     Object<CShadeButton>(*this, id).SetShade(style);
   }
   Object<CShadeButton>(*this, IDC_BUTTON_SELECTED).SetSelected(true);
-  plat::Button(Item(IDC_BUTTON_ICON)).SetIcon(kSiteSurveyIcon, 16);
+  plat::Button(Item(IDC_BUTTON_ICON)).SetIcon(kProfileIcon, 16);
 }
 
 void CGalleryDlg::SetUpBars() {
