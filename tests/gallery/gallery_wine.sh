@@ -39,7 +39,9 @@ shoot() {
   for i in $(seq 1 600); do
     line="$(grep -m1 '^gallery: ready ' "$work/$name.log" 2>/dev/null || true)"
     [ -n "$line" ] && break
-    [ -f "$work/$name.exit" ] && fail "$name: the gallery ended before it drew: $(cat "$work/$name.log")"
+    if [ -f "$work/$name.exit" ]; then
+      fail "$name: the gallery ended before it drew: $(cat "$work/$name.log")"
+    fi
     sleep 0.1
   done
   [ -n "$line" ] || fail "$name: no ready line from the gallery in 60 seconds"
@@ -55,7 +57,9 @@ shoot() {
     sleep 0.1
   done
   [ -f "$work/$name.exit" ] || fail "$name: the gallery did not end when closed"
-  [ "$(cat "$work/$name.exit")" = 0 ] || fail "$name: the gallery ended with $(cat "$work/$name.exit")"
+  local status
+  status="$(cat "$work/$name.exit")"
+  [ "$status" = 0 ] || fail "$name: the gallery ended with $status"
   echo "$name: $shots/$name.png"
 }
 
