@@ -10,6 +10,9 @@ namespace plat {
 // Dialog units of `dialog`'s font to pixels (MapDialogRect).
 Rect DialogUnitsToPixels(Hwnd dialog, const Rect& units);
 
+// The width of a vertical scroll bar (SM_CXVSCROLL).
+int VerticalScrollBarWidth();
+
 // Centres a top-level window over `over`, or over the desktop when `over`
 // is nullptr, keeping it on the desktop.
 void CenterWindow(Hwnd window, Hwnd over);

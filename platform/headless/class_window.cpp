@@ -88,6 +88,17 @@ plat::LResult DefWindowProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPa
     }
     case WM_NCHITTEST:
       return HTCLIENT;
+    case WM_CANCELMODE:
+      // Closes the menu the window shows, if any, with nothing chosen.
+      for (plat::Hwnd each : tree.TopLevel()) {
+        WindowNode* shown = tree.Find(each);
+        if (shown->menu && shown->owner == hwnd && !shown->menuEnded) {
+          shown->menuChosen = 0;
+          shown->menuEnded = true;
+          Kernel::Get().WakeReady();
+        }
+      }
+      return 0;
     default:
       return 0;
   }

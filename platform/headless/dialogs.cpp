@@ -196,6 +196,9 @@ Rect DialogUnitsToPixels(Hwnd dialog, const Rect& units) {
   return headless::ToPixels(*node, units);
 }
 
+// That of Windows at 96 dots per inch.
+int VerticalScrollBarWidth() { return 17; }
+
 void CenterWindow(Hwnd window, Hwnd over) {
   const Rect area = over ? GetWindowRect(over) : GetDesktopRect();
   const Rect desktop = GetDesktopRect();

@@ -135,6 +135,8 @@ Rect DialogUnitsToPixels(Hwnd dialog, const Rect& units) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+int VerticalScrollBarWidth() { return ::GetSystemMetrics(SM_CXVSCROLL); }
+
 void CenterWindow(Hwnd window, Hwnd over) {
   const Rect area = over ? GetWindowRect(over) : GetDesktopRect();
   RECT work{};

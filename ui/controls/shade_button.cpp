@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int kMargin = 2;
+// Room a caption keeps from the button's sides, so that a long one cut with
+// an ellipsis does not run into the edges.
+constexpr int kCaptionPadding = 3;
 constexpr int kIconGap = 4;
 constexpr int kFocusInset = 3;
 
@@ -27,12 +30,14 @@ struct ContentLayout {
 
 // The icon above the caption when the button is tall enough for both,
 // otherwise left of it; icon and caption centred together.
-ContentLayout LayOut(const plat::Rect& bounds, plat::Size text, bool hasIcon, bool hasCaption) {
+ContentLayout LayOut(const plat::Rect& bounds, plat::Size textSize, bool hasIcon,
+                     bool hasCaption) {
   using namespace plat::text_format;
   const plat::Rect inner = bounds.Inflate(-kMargin, -kMargin);
   const int centreX = inner.left + inner.Width() / 2;
+  const plat::Rect text = inner.Inflate(-kCaptionPadding, 0);
   ContentLayout layout;
-  layout.caption = inner;
+  layout.caption = text;
   layout.captionFormat = kCenter | kVCenter | kSingleLine | kNoPrefix | kEndEllipsis;
   if (!hasIcon) return layout;
   if (!hasCaption) {
@@ -41,19 +46,19 @@ ContentLayout LayOut(const plat::Rect& bounds, plat::Size text, bool hasIcon, bo
     layout.icon = {centreX - size / 2, top, centreX - size / 2 + size, top + size};
     return layout;
   }
-  if (const int size = IconSizeFor(inner.Height() - text.cy)) {
-    const int top = inner.top + (inner.Height() - size - text.cy) / 2;
+  if (const int size = IconSizeFor(inner.Height() - textSize.cy)) {
+    const int top = inner.top + (inner.Height() - size - textSize.cy) / 2;
     layout.icon = {centreX - size / 2, top, centreX - size / 2 + size, top + size};
-    layout.caption = {inner.left, top + size, inner.right, top + size + text.cy};
+    layout.caption = {text.left, top + size, text.right, top + size + textSize.cy};
     return layout;
   }
   const int size = std::max(IconSizeFor(inner.Height()), std::min(inner.Height(), 16));
-  const int textWidth = std::min(text.cx, inner.Width() - size - kIconGap);
+  const int textWidth = std::min(textSize.cx, inner.Width() - size - kIconGap);
   const int left =
       std::max(inner.left, inner.left + (inner.Width() - size - kIconGap - textWidth) / 2);
   const int top = inner.top + (inner.Height() - size) / 2;
   layout.icon = {left, top, left + size, top + size};
-  layout.caption = {left + size + kIconGap, inner.top, inner.right, inner.bottom};
+  layout.caption = {left + size + kIconGap, inner.top, text.right, inner.bottom};
   layout.captionFormat = kLeft | kVCenter | kSingleLine | kNoPrefix | kEndEllipsis;
   return layout;
 }

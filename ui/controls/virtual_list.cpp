@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/painter.h"
 
@@ -42,7 +43,9 @@ bool CVirtualListCtrl::OnCreate() {
 void CVirtualListCtrl::SetColumns(std::span<const ui::ListColumn> columns) {
   const plat::ListView list = List();
   for (; columns_ > 0; --columns_) list.DeleteColumn(0);
-  const int width = plat::GetClientRect(GetHwnd()).Width();
+  // Beside the vertical scroll bar a long list shows, so that the columns
+  // need no horizontal one.
+  const int width = plat::GetClientRect(GetHwnd()).Width() - plat::VerticalScrollBarWidth();
   for (const ui::ListColumn& column : columns) {
     AddColumn(column.header, static_cast<int>(column.width * width), column.format);
   }

@@ -59,7 +59,8 @@ class CVirtualListCtrl : public plat::CustomControl {
       "QeVirtualList", "SysListView32",
       LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS);
 
-  // Replaces the columns; their widths are fractions of the list's width now.
+  // Replaces the columns; their widths are fractions of the list's width
+  // now, less a vertical scroll bar's.
   void SetColumns(std::span<const ui::ListColumn> columns);
   // Adds a column `width` pixels wide after the others.
   void AddColumn(const char* header, int width, std::uint32_t format = LVCFMT_LEFT);

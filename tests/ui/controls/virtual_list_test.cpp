@@ -9,6 +9,7 @@
 
 #include "platform/dialog.h"
 #include "platform/headless/harness.h"
+#include "platform/layout.h"
 #include "ui/controls/virtual_list.h"
 
 namespace {
@@ -142,7 +143,8 @@ TEST_F(VirtualListTest, SetsItselfUpWithColumnsAsFractionsOfItsWidth) {
   const std::uint32_t wanted = LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP | LVS_EX_DOUBLEBUFFER;
   EXPECT_EQ(list->List().GetExtendedStyle() & wanted, wanted);
 
-  const int width = plat::GetClientRect(hwnd).Width();
+  // The columns leave room for a vertical scroll bar.
+  const int width = plat::GetClientRect(hwnd).Width() - plat::VerticalScrollBarWidth();
   EXPECT_EQ(list->List().GetColumnWidth(0), static_cast<int>(0.5 * width));
   EXPECT_EQ(list->List().GetColumnWidth(1), static_cast<int>(0.1 * width));
   EXPECT_EQ(list->List().GetColumnWidth(2), static_cast<int>(0.4 * width));
