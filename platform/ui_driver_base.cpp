@@ -217,8 +217,8 @@ std::optional<Hwnd> UiDriverBase::NewDialog(const Answer& answer, bool fileDialo
 }
 
 bool UiDriverBase::AnswerShown() {
-  // Enter on a greyed item leaves the menu open on Windows: the user then
-  // closes it.
+  // Enter on a greyed item may leave the menu open (it does under Wine):
+  // the user then closes it.
   if (keyedMenu_) {
     const Hwnd menu = std::exchange(keyedMenu_, nullptr);
     if (IsWindow(menu) && IsWindowVisible(menu)) {
