@@ -81,10 +81,14 @@ plat::LResult ButtonProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam
     case BM_CLICK:
       return Click(hwnd);
     case WM_LBUTTONDOWN: {
-      auto lock = Kernel::Get().Acquire();
-      WindowTree& tree = WindowTree::Get();
-      if (WindowNode* node = tree.Find(hwnd)) node->pushed = true;
-      QueuePaint(tree, hwnd);
+      {
+        auto lock = Kernel::Get().Acquire();
+        WindowTree& tree = WindowTree::Get();
+        if (WindowNode* node = tree.Find(hwnd)) node->pushed = true;
+        QueuePaint(tree, hwnd);
+      }
+      // A pressed button takes the focus, as on Windows.
+      plat::SetFocus(hwnd);
       return 0;
     }
     case WM_LBUTTONUP: {

@@ -32,6 +32,7 @@ plat::LResult ListBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPara
     const auto at = static_cast<std::size_t>(index);
     const bool notifies = (node->style & LBS_NOTIFY) != 0;
     int chosen = node->selection;
+    bool moved = false;
     switch (msg) {
       case LB_ADDSTRING:
         node->items.emplace_back(lParam ? reinterpret_cast<const char*>(lParam) : "");
@@ -84,30 +85,47 @@ plat::LResult ListBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPara
         return FindExact(node->items, index, reinterpret_cast<const char*>(lParam));
       case LB_GETTOPINDEX:
         return 0;
+      case LB_GETITEMRECT: {
+        auto* rect = reinterpret_cast<plat::RectRecord*>(lParam);
+        if (!valid || !rect) return LB_ERR;
+        const int width = node->rect.right - node->rect.left;
+        *rect = {0, index * kRowHeight, width, (index + 1) * kRowHeight};
+        return 0;
+      }
       case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_KEYDOWN:
         // Up and down move the selection, as the user's keys do.
         if (wParam == VK_DOWN) chosen = std::min(node->selection + 1, count - 1);
         if (wParam == VK_UP) chosen = std::max(node->selection - 1, 0);
+        moved = wParam == VK_DOWN || wParam == VK_UP;
+        break;
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        if (notifies) notification = msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS;
         break;
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
         chosen = plat::PointFromLParam(lParam).y / kRowHeight;
         if (chosen >= count) chosen = node->selection;
         if (msg == WM_LBUTTONDBLCLK && notifies && chosen >= 0) notification = LBN_DBLCLK;
+        moved = msg == WM_LBUTTONDOWN;
         break;
       default:
         byDefault = true;
         break;
     }
-    if ((msg == WM_KEYDOWN || msg == WM_LBUTTONDOWN) && chosen != node->selection && chosen >= 0) {
+    // Windows tells of every click on a row and every arrow key, also when
+    // the selection stays where it was.
+    if (moved && chosen >= 0) {
       node->selection = chosen;
       if (notifies) notification = LBN_SELCHANGE;
     }
     if (!byDefault) QueuePaint(tree, hwnd);
   }
   if (byDefault) return DefWindowProc(hwnd, msg, wParam, lParam);
+  // A press of the mouse on the list gives it the focus.
+  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) plat::SetFocus(hwnd);
   if (notification) NotifyParent(hwnd, notification);
   return result;
 }

@@ -100,6 +100,9 @@ void Harness::ResetMachine() {
   auto lock = kernel.Acquire();
   machine.Reset();
   machine.fileRoot = root_;
+  // The system drive exists on every machine.
+  std::error_code error;
+  std::filesystem::create_directories(root_ / "C", error);
 }
 
 void Harness::WriteFile(const std::string& windowsPath, std::string_view content) {

@@ -45,6 +45,7 @@ void ShowWindow(Hwnd hwnd, int command) {
   Kernel& kernel = Kernel::Get();
   const bool show = command != SW_HIDE;
   bool hidingFocus = false;
+  bool activating = false;
   Hwnd parent = nullptr;
   {
     auto lock = kernel.Acquire();
@@ -54,6 +55,10 @@ void ShowWindow(Hwnd hwnd, int command) {
     if (show) {
       node->style |= WS_VISIBLE;
       headless::QueuePaint(tree, hwnd);
+      // Showing a top-level window of the thread activates it (unless told
+      // not to), and with it the focus goes into the window.
+      activating = !node->IsChild() && node->thread == &kernel.Current() &&
+                   command != SW_SHOWNA && command != SW_SHOWNOACTIVATE;
     } else {
       node->style &= ~WS_VISIBLE;
       auto& paints = node->thread->paints;
@@ -72,6 +77,7 @@ void ShowWindow(Hwnd hwnd, int command) {
   }
   SendMessage(hwnd, WM_SHOWWINDOW, show ? 1 : 0, 0);
   if (hidingFocus) SetFocus(parent);
+  if (activating) SetFocus(hwnd);
 }
 
 void EnableWindow(Hwnd hwnd, bool enable) {

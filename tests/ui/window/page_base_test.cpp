@@ -6,6 +6,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
+#include "platform/headless/ui_driver.h"
 #include "tests/ui/window/threshold_page.h"
 
 namespace {
@@ -33,36 +34,37 @@ class PageBaseTest : public ::testing::Test {
     plat::ShowWindow(host.GetHwnd(), SW_SHOW);
     ASSERT_TRUE(page.CreatePage(host.GetHwnd()));
     plat::ShowWindow(page.GetHwnd(), SW_SHOW);
-    machine.RunUntilIdle();
+    ui->RunUntilIdle();
   }
 
-  plat::Hwnd Item(int id) const { return machine.Item(page.GetHwnd(), id); }
+  plat::Hwnd Item(int id) const { return plat::GetDlgItem(page.GetHwnd(), id); }
 
-  // Clicks Apply; a message box that comes up is answered with OK and its
-  // text returned.
-  std::string Apply() {
+  // Clicks Apply; the message box expected to come up is answered with OK
+  // and its text returned.
+  std::string Apply(bool expectMessage) {
     std::string message;
-    machine.SetModalIdleHook([&] {
-      const plat::Hwnd box = machine.FindWindow("QeUI");
-      if (!box) return false;
-      message = machine.Text(machine.Item(box, 1032));
-      machine.Click(machine.Item(box, IDOK));
-      return true;
-    });
-    machine.Click(Item(CThresholdPage::IDC_APPLY));
-    machine.SetModalIdleHook(nullptr);
+    if (expectMessage) {
+      ui->WhenShown("QeUI", [&] {
+        const plat::Hwnd box = plat::FindWindowByTitle("QeUI");
+        message = ui->Text(plat::GetDlgItem(box, 1032));
+        ui->Click(plat::GetDlgItem(box, IDOK));
+      });
+    }
+    ui->Click(Item(CThresholdPage::IDC_APPLY));
+    EXPECT_TRUE(ui->AllAnswered());
     return message;
   }
 
   headless::Harness machine;
+  std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
   plat::Dialog host{kHostTemplate};
   CThresholdPage page;
 };
 
 TEST_F(PageBaseTest, TextsComeFromTheLanguageTableAndTheSmallDesktopGetsTheSmallFont) {
   Open();
-  EXPECT_EQ(machine.Text(Item(CThresholdPage::IDC_SSID_LABEL)), "SSID:");
-  EXPECT_EQ(machine.Text(Item(CThresholdPage::IDC_APPLY)), "Apply");
+  EXPECT_EQ(ui->Text(Item(CThresholdPage::IDC_SSID_LABEL)), "SSID:");
+  EXPECT_EQ(ui->Text(Item(CThresholdPage::IDC_APPLY)), "Apply");
   EXPECT_EQ(machine.FontOf(page.GetHwnd()).face, "Trebuchet MS");
   const int normalHeight = machine.FontOf(page.GetHwnd()).height;
   const plat::Rect normalEdit = plat::GetWindowRect(Item(CThresholdPage::IDC_SSID));
@@ -72,8 +74,8 @@ TEST_F(PageBaseTest, TextsComeFromTheLanguageTableAndTheSmallDesktopGetsTheSmall
   ASSERT_TRUE(small.CreatePage(host.GetHwnd()));
   EXPECT_EQ(machine.FontOf(small.GetHwnd()).face, "Trebuchet MS");
   EXPECT_LT(machine.FontOf(small.GetHwnd()).height, normalHeight);
-  EXPECT_LT(plat::GetWindowRect(machine.Item(small.GetHwnd(), CThresholdPage::IDC_SSID)).Width(),
-            normalEdit.Width());
+  const plat::Hwnd smallEdit = plat::GetDlgItem(small.GetHwnd(), CThresholdPage::IDC_SSID);
+  EXPECT_LT(plat::GetWindowRect(smallEdit).Width(), normalEdit.Width());
   // The template itself stays as it was for the next page made from it.
   CThresholdPage again;
   machine.SetDesktop({0, 0, 1280, 1024});
@@ -83,31 +85,31 @@ TEST_F(PageBaseTest, TextsComeFromTheLanguageTableAndTheSmallDesktopGetsTheSmall
 
 TEST_F(PageBaseTest, LoadingFillsTheControlsWithoutCountingAsAChange) {
   Open();
-  EXPECT_EQ(machine.Text(Item(CThresholdPage::IDC_SSID)), "Office");
-  EXPECT_EQ(machine.Text(Item(CThresholdPage::IDC_RTS)), "2347");
-  EXPECT_EQ(machine.Text(Item(CThresholdPage::IDC_FRAG)), "2346");
-  EXPECT_EQ(machine.ComboSelection(Item(CThresholdPage::IDC_NETWORK_TYPE)), 1);
-  EXPECT_FALSE(machine.Checked(Item(CThresholdPage::IDC_RTS_CHECK)));
+  EXPECT_EQ(ui->Text(Item(CThresholdPage::IDC_SSID)), "Office");
+  EXPECT_EQ(ui->Text(Item(CThresholdPage::IDC_RTS)), "2347");
+  EXPECT_EQ(ui->Text(Item(CThresholdPage::IDC_FRAG)), "2346");
+  EXPECT_EQ(ui->Selection(Item(CThresholdPage::IDC_NETWORK_TYPE)), 1);
+  EXPECT_FALSE(ui->Checked(Item(CThresholdPage::IDC_RTS_CHECK)));
   EXPECT_FALSE(page.IsChanged());
   EXPECT_EQ(page.m_nRtsToggles, 0);
   EXPECT_EQ(page.m_nRtsEdits, 0);
 
   // The user's typing and clicking are changes; the command table runs.
-  machine.TypeText(Item(CThresholdPage::IDC_SSID), "x");
+  ui->TypeText(Item(CThresholdPage::IDC_SSID), "x");
   EXPECT_TRUE(page.IsChanged());
-  machine.Click(Item(CThresholdPage::IDC_RTS_CHECK));
+  ui->Click(Item(CThresholdPage::IDC_RTS_CHECK));
   EXPECT_EQ(page.m_nRtsToggles, 1);
-  EXPECT_TRUE(machine.Enabled(Item(CThresholdPage::IDC_RTS)));
-  machine.TypeText(Item(CThresholdPage::IDC_RTS), "9");
+  EXPECT_TRUE(ui->Enabled(Item(CThresholdPage::IDC_RTS)));
+  ui->TypeText(Item(CThresholdPage::IDC_RTS), "9");
   EXPECT_EQ(page.m_nRtsEdits, 1);
 
   // Loading again (Defaults) puts the values back and is no change, though
   // the edits tell the page of every text set.
-  machine.Click(Item(CThresholdPage::IDC_DEFAULTS));
+  ui->Click(Item(CThresholdPage::IDC_DEFAULTS));
   EXPECT_FALSE(page.IsChanged());
   EXPECT_EQ(page.m_nRtsEdits, 1);
-  EXPECT_EQ(machine.Text(Item(CThresholdPage::IDC_RTS)), "2347");
-  EXPECT_FALSE(machine.Checked(Item(CThresholdPage::IDC_RTS_CHECK)));
+  EXPECT_EQ(ui->Text(Item(CThresholdPage::IDC_RTS)), "2347");
+  EXPECT_FALSE(ui->Checked(Item(CThresholdPage::IDC_RTS_CHECK)));
 }
 
 TEST_F(PageBaseTest, StoringStopsAtTheFirstFailureShowsItsMessageAndFocusesTheControl) {
@@ -127,7 +129,7 @@ TEST_F(PageBaseTest, StoringStopsAtTheFirstFailureShowsItsMessageAndFocusesTheCo
       {"0", "256", nullptr, 0},
   };
   Open();
-  machine.Click(Item(CThresholdPage::IDC_RTS_CHECK));
+  ui->Click(Item(CThresholdPage::IDC_RTS_CHECK));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.rts) + " / " + c.frag);
     page.m_nRts = 7;
@@ -135,10 +137,10 @@ TEST_F(PageBaseTest, StoringStopsAtTheFirstFailureShowsItsMessageAndFocusesTheCo
     plat::SetWindowText(Item(CThresholdPage::IDC_RTS), c.rts);
     plat::SetWindowText(Item(CThresholdPage::IDC_FRAG), c.frag);
     const int applied = page.m_nApplied;
-    const std::string message = Apply();
+    const std::string message = Apply(c.message != nullptr);
     if (c.message) {
       EXPECT_EQ(message, c.message);
-      EXPECT_EQ(machine.FocusOf(page.GetHwnd()), Item(c.focused));
+      EXPECT_EQ(ui->Focus(), Item(c.focused));
       EXPECT_EQ(page.m_nApplied, applied);
       // Rows after the failing one kept their old values.
       EXPECT_EQ(page.m_nFrag, 8);
@@ -155,10 +157,10 @@ TEST_F(PageBaseTest, StoringStopsAtTheFirstFailureShowsItsMessageAndFocusesTheCo
 
 TEST_F(PageBaseTest, ThePageAnswersItsListsCells) {
   Open();
-  machine.Click(Item(CThresholdPage::IDC_RTS_CHECK));
+  ui->Click(Item(CThresholdPage::IDC_RTS_CHECK));
   for (const char* rts : {"100", "2000"}) {
     plat::SetWindowText(Item(CThresholdPage::IDC_RTS), rts);
-    EXPECT_EQ(Apply(), "");
+    EXPECT_EQ(Apply(false), "");
   }
   const plat::ListView history(Item(CThresholdPage::IDC_HISTORY));
   EXPECT_EQ(history.GetItemCount(), 2);
@@ -169,10 +171,11 @@ TEST_F(PageBaseTest, ThePageAnswersItsListsCells) {
 
 TEST_F(PageBaseTest, EnterAndEscapeNeverEndAPage) {
   Open();
-  machine.PostCommand(page.GetHwnd(), IDOK);
-  machine.PostCommand(page.GetHwnd(), IDCANCEL);
+  plat::SetFocus(Item(CThresholdPage::IDC_SSID));
+  ui->PressKey(page.GetHwnd(), VK_RETURN);
+  ui->PressKey(page.GetHwnd(), VK_ESCAPE);
   EXPECT_TRUE(plat::IsWindow(page.GetHwnd()));
-  EXPECT_TRUE(machine.Visible(page.GetHwnd()));
+  EXPECT_TRUE(ui->Visible(page.GetHwnd()));
 }
 
 TEST_F(PageBaseTest, PaintsAnEtchedLineAcrossItsTop) {
@@ -201,15 +204,15 @@ TEST_F(PageBaseTest, WithoutACaptionDraggingThePageMovesTheWindow) {
 
 TEST_F(PageBaseTest, TheRefreshTimerRunsOnlyWhileThePageIsShown) {
   Open();
-  machine.AdvanceBy(CThresholdPage::kRefreshMs * 3);
+  ui->Wait(CThresholdPage::kRefreshMs * 3);
   EXPECT_EQ(page.m_nRefreshes, 3);
   plat::ShowWindow(page.GetHwnd(), SW_HIDE);
-  machine.AdvanceBy(CThresholdPage::kRefreshMs * 3);
+  ui->Wait(CThresholdPage::kRefreshMs * 3);
   EXPECT_EQ(page.m_nRefreshes, 3);
   plat::ShowWindow(page.GetHwnd(), SW_SHOW);
-  machine.AdvanceBy(CThresholdPage::kRefreshMs - 1);
+  ui->Wait(CThresholdPage::kRefreshMs - 1);
   EXPECT_EQ(page.m_nRefreshes, 3);
-  machine.AdvanceBy(1);
+  ui->Wait(1);
   EXPECT_EQ(page.m_nRefreshes, 4);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/language_table.h"
 #include "platform/headless/harness.h"
+#include "platform/headless/ui_driver.h"
 #include "platform/layout.h"
 #include "tests/ui/window/threshold_page.h"
 #include "ui/controls/shade_button.h"
@@ -47,6 +48,7 @@ class PageHostTest : public ::testing::Test {
   bool Selected(plat::Hwnd button) { return plat::ControlObject<CShadeButton>(button)->IsSelected(); }
 
   headless::Harness machine;
+  std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
   plat::Dialog window{kWindowTemplate};
   CPageHostDlg host;
   std::vector<std::unique_ptr<CThresholdPage>> pages;
@@ -65,14 +67,14 @@ TEST_F(PageHostTest, OrdersFollowRegistrationAndTheLeftArrowIsZero) {
 
 TEST_F(PageHostTest, AButtonShowsItsOwnPageEvenWhenItsIdIsShared) {
   EXPECT_EQ(host.Selected(), 0);
-  EXPECT_TRUE(machine.Visible(pages[0]->GetHwnd()));
+  EXPECT_TRUE(ui->Visible(pages[0]->GetHwnd()));
   EXPECT_TRUE(Selected(host.NormalButtons()[0].hwnd));
   for (int index : {2, 1}) {
     SCOPED_TRACE(index);
-    machine.Click(host.NormalButtons()[static_cast<std::size_t>(index)].hwnd);
+    ui->Click(host.NormalButtons()[static_cast<std::size_t>(index)].hwnd);
     EXPECT_EQ(host.Selected(), index);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(machine.Visible(pages[static_cast<std::size_t>(i)]->GetHwnd()), i == index);
+      EXPECT_EQ(ui->Visible(pages[static_cast<std::size_t>(i)]->GetHwnd()), i == index);
       EXPECT_EQ(Selected(host.NormalButtons()[static_cast<std::size_t>(i)].hwnd), i == index);
     }
   }
@@ -84,7 +86,7 @@ TEST_F(PageHostTest, AButtonShowsItsOwnPageEvenWhenItsIdIsShared) {
 }
 
 TEST_F(PageHostTest, ASpecialButtonsClickGoesOnToTheWindow) {
-  machine.Click(host.SpecialButtons()[1].hwnd);
+  ui->Click(host.SpecialButtons()[1].hwnd);
   const auto commands = machine.Received(window.GetHwnd(), WM_COMMAND);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(plat::LowWord(commands[0].wParam), static_cast<unsigned>(kHelpId));

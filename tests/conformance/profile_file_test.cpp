@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/harness.h"
+#include "platform/files.h"
 #include "platform/profile_file.h"
+#include "tests/conformance/conformance.h"
 
+namespace qe::conformance {
 namespace {
 
-constexpr const char* kFile = "C:\\Program Files\\Qentra\\QeUI.ini";
+constexpr const char* kFolder = "C:\\qe-conformance";
+constexpr const char* kFile = "C:\\qe-conformance\\QeUI.ini";
 
 // A file of the common shapes, with CRLF and LF line ends.
 constexpr std::string_view kSettings =
@@ -42,21 +45,27 @@ std::string Utf16(std::u16string_view text, bool bigEndian = false) {
   return bytes;
 }
 
-class ProfileFileTest : public ::testing::Test {
+class ProfileFileTest : public Conformance {
  protected:
+  void SetUp() override { ASSERT_TRUE(plat::CreateFolder(kFolder)); }
+
+  static void Write(const char* path, std::string_view content) {
+    ASSERT_TRUE(plat::WriteNewFile(path, content.data(), content.size()));
+  }
+
   std::string Read(const char* section, const char* key, const char* fallback = "default",
-                   std::size_t size = 64) {
+                   std::size_t size = 64, const char* file = kFile) {
     std::vector<char> out(size, 'x');
-    const std::size_t copied = plat::GetProfileString(section, key, fallback, out.data(), size, kFile);
+    const std::size_t copied =
+        plat::GetProfileString(section, key, fallback, out.data(), size, file);
     EXPECT_EQ(copied, std::strlen(out.data()));
     return out.data();
   }
-
-  headless::Harness machine;
 };
 
-// Each case was checked against GetPrivateProfileStringA under Wine 8; the
-// one where Wine differs from Windows says so.
+// The rules of GetPrivateProfileStringA, which the Windows build reads with
+// and the headless backend follows; a case where Wine differs from Windows
+// gives Wine's answer too.
 TEST_F(ProfileFileTest, FollowsThePrivateProfileRules) {
   struct Case {
     const char* what;
@@ -64,6 +73,7 @@ TEST_F(ProfileFileTest, FollowsThePrivateProfileRules) {
     const char* section;
     const char* key;
     const char* expected;
+    const char* underWine = nullptr;
   };
   const Case cases[] = {
       {"plain", std::string(kSettings), "Settings", "DebugMode", "1"},
@@ -96,24 +106,27 @@ TEST_F(ProfileFileTest, FollowsThePrivateProfileRules) {
       {"UTF-16BE", Utf16(u"[Settings]\r\nPlain=ok\r\n", true), "Settings", "Plain", "ok"},
       {"UTF-16 without a mark", Utf16(u"[Settings]\r\nPlain=ok\r\n").substr(2), "Settings",
        "Plain", "default"},
-      // Wine 8 skips this mark and reads the file as UTF-8 ("1").
+      // Wine skips this mark and reads the file as UTF-8.
       {"UTF-8 mark before a section", "\xEF\xBB\xBF[Settings]\r\nDebugMode=1\r\n", "Settings",
-       "DebugMode", "default"},
+       "DebugMode", "default", "1"},
       {"UTF-8 mark before a comment", "\xEF\xBB\xBF; a comment\r\n[Settings]\r\nDebugMode=1\r\n",
        "Settings", "DebugMode", "1"},
   };
   for (const Case& c : cases) {
-    machine.WriteFile("c:\\program files\\QENTRA\\qeui.INI", c.file);
-    EXPECT_EQ(Read(c.section, c.key), c.expected) << c.what;
+    Write("c:\\QE-CONFORMANCE\\qeui.INI", c.file);
+    const char* expected = UnderWine() && c.underWine ? c.underWine : c.expected;
+    EXPECT_EQ(Read(c.section, c.key), expected) << c.what;
   }
 }
 
 TEST_F(ProfileFileTest, DefaultsAndBufferLimits) {
-  EXPECT_EQ(Read("Settings", "DebugMode", "0   "), "0");
-  EXPECT_EQ(Read("Settings", "DebugMode", nullptr), "");
-  machine.WriteFile(kFile, "[Custom]\nSoftAP_UIName=ApPanelWithALongName\n");
+  constexpr const char* kAbsent = "C:\\qe-conformance\\absent.ini";
+  EXPECT_EQ(Read("Settings", "DebugMode", "0   ", 64, kAbsent), "0");
+  EXPECT_EQ(Read("Settings", "DebugMode", nullptr, 64, kAbsent), "");
+  Write(kFile, "[Custom]\nSoftAP_UIName=ApPanelWithALongName\n");
   EXPECT_EQ(Read("Custom", "SoftAP_UIName", "", 6), "ApPan");
   EXPECT_EQ(Read("Custom", "SoftAP_UIName", "", 1), "");
 }
 
 }  // namespace
+}  // namespace qe::conformance

@@ -1,0 +1,139 @@
+// Dialogs: modal runs and their ends, message boxes, and the state the
+// standard controls keep as the user works them.
+#include "platform/controls/combo_box.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "tests/conformance/conformance.h"
+#include "tests/conformance/form.h"
+
+namespace qe::conformance {
+namespace {
+
+using DialogTest = Conformance;
+
+TEST_F(DialogTest, AModalRunEndsWithTheButtonPressedOrCancelWhenClosed) {
+  struct Case {
+    const char* what;
+    std::function<void(Form&)> user;
+    int result;
+  };
+  const Case cases[] = {
+      {"OK", [&](Form& f) { ui->Click(f.Item(IDOK)); }, IDOK},
+      {"Cancel", [&](Form& f) { ui->Click(f.Item(IDCANCEL)); }, IDCANCEL},
+      {"closed", [&](Form& f) { plat::PostMessage(f.GetHwnd(), WM_CLOSE, 0, 0); }, IDCANCEL},
+      {"destroyed", [&](Form& f) { plat::DestroyWindow(f.GetHwnd()); }, IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    Form form;
+    ui->WhenShown(kFormCaption, [&] { c.user(form); });
+    EXPECT_EQ(form.DoModal(nullptr), c.result) << c.what;
+    EXPECT_FALSE(form.HasWindow()) << c.what;
+  }
+}
+
+TEST_F(DialogTest, EndingDuringInitialisationReturnsAtOnce) {
+  Form form;
+  form.onInit = [&] { form.EndDialog(7); };
+  EXPECT_EQ(form.DoModal(nullptr), 7);
+  EXPECT_FALSE(form.HasWindow());
+}
+
+TEST_F(DialogTest, AMessageBoxIsAnsweredWithTheButtonChosen) {
+  ui->AnswerMessageBox(IDOK);
+  EXPECT_EQ(plat::ShowMessageBox(nullptr, "C:\\x\\DaZEDUD.dll", "Load dll fail", MB_OK), IDOK);
+  ui->AnswerMessageBox(IDNO);
+  EXPECT_EQ(plat::ShowMessageBox(nullptr, "Replace it?", "Save", MB_YESNO), IDNO);
+  ASSERT_EQ(ui->MessageBoxes().size(), 2u);
+  EXPECT_EQ(ui->MessageBoxes()[0].caption, "Load dll fail");
+  EXPECT_EQ(ui->MessageBoxes()[0].text, "C:\\x\\DaZEDUD.dll");
+  EXPECT_EQ(ui->MessageBoxes()[1].caption, "Save");
+  EXPECT_EQ(plat::FindWindowByTitle("Load dll fail"), nullptr);
+}
+
+TEST_F(DialogTest, AMessageBoxOverAModalDialogIsAnsweredInsideIt) {
+  Form form;
+  int answer = 0;
+  ui->WhenShown(kFormCaption, [&] {
+    ui->AnswerMessageBox(IDCANCEL);
+    answer = plat::ShowMessageBox(form.GetHwnd(), "Go on?", "Question", MB_OKCANCEL);
+    ui->Click(form.Item(IDOK));
+  });
+  EXPECT_EQ(form.DoModal(nullptr), IDOK);
+  EXPECT_EQ(answer, IDCANCEL);
+}
+
+class ControlStateTest : public Conformance {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(form.Create(nullptr));
+    // A modeless dialog starts hidden; the user sees it once shown.
+    EXPECT_FALSE(ui->Visible(form.GetHwnd()));
+    plat::ShowWindow(form.GetHwnd(), SW_SHOW);
+    ui->RunUntilIdle();
+  }
+
+  Form form;
+};
+
+TEST_F(ControlStateTest, ComboBoxesKeepTheirItemsAndTellTheParentOfAChoice) {
+  const plat::ComboBox combo(form.Item(kCombo));
+  combo.AddString("first");
+  combo.AddString("Second");
+  EXPECT_EQ(ui->Items(combo.GetHwnd()), (std::vector<std::string>{"first", "Second"}));
+  EXPECT_EQ(ui->Selection(combo.GetHwnd()), -1);
+  EXPECT_EQ(combo.FindStringExact("second"), 1);
+  EXPECT_EQ(combo.FindStringExact("third"), CB_ERR);
+  // Set by the program: no notification.
+  combo.SetCurSel(1);
+  EXPECT_EQ(ui->Text(combo.GetHwnd()), "Second");
+  EXPECT_TRUE(form.HeardFrom(kCombo).empty());
+
+  ui->ChooseItem(combo.GetHwnd(), 0);
+  EXPECT_EQ(ui->Selection(combo.GetHwnd()), 0);
+  EXPECT_EQ(ui->Text(combo.GetHwnd()), "first");
+  const auto heard = form.HeardFrom(kCombo);
+  EXPECT_NE(std::find(heard.begin(), heard.end(), Heard{kCombo, CBN_SELCHANGE}), heard.end());
+}
+
+TEST_F(ControlStateTest, CheckBoxesAndRadioGroupsFollowTheClicks) {
+  const plat::Hwnd check = form.Item(kCheck);
+  ui->Click(check);
+  EXPECT_TRUE(ui->Checked(check));
+  ui->Click(check);
+  EXPECT_FALSE(ui->Checked(check));
+  ui->SetChecked(check, true);
+  ui->SetChecked(check, true);
+  EXPECT_TRUE(ui->Checked(check));
+
+  // Auto radio buttons uncheck the others of their group only.
+  ui->Click(form.Item(kRadioOther));
+  ui->Click(form.Item(kRadioOne));
+  ui->Click(form.Item(kRadioTwo));
+  EXPECT_FALSE(ui->Checked(form.Item(kRadioOne)));
+  EXPECT_TRUE(ui->Checked(form.Item(kRadioTwo)));
+  EXPECT_TRUE(ui->Checked(form.Item(kRadioOther)));
+}
+
+TEST_F(ControlStateTest, DisabledOrHiddenControlsTakeNoClick) {
+  const plat::Hwnd check = form.Item(kCheck);
+  plat::EnableWindow(check, false);
+  ui->Click(check);
+  EXPECT_FALSE(ui->Checked(check));
+  EXPECT_FALSE(ui->Enabled(check));
+
+  // Nor does a control on a disabled or hidden dialog.
+  plat::EnableWindow(check, true);
+  plat::EnableWindow(form.GetHwnd(), false);
+  ui->Click(check);
+  EXPECT_FALSE(ui->Checked(check));
+  plat::EnableWindow(form.GetHwnd(), true);
+  plat::ShowWindow(form.GetHwnd(), SW_HIDE);
+  ui->Click(check);
+  EXPECT_FALSE(ui->Checked(check));
+  EXPECT_FALSE(ui->Visible(check));
+  EXPECT_FALSE(ui->Visible(form.Item(kHidden)));
+  EXPECT_TRUE(form.HeardFrom(kCheck).empty());
+}
+
+}  // namespace
+}  // namespace qe::conformance
