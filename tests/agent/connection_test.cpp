@@ -161,8 +161,8 @@ TEST_F(ConnectionTest, AWrongPasswordStopsTheConnectionAndAsksAgain) {
   machine.AdvanceBy(30000);
   EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_AU_STATUS_CLIENT_IDENTITY_REJECTED<<\n"));
   const auto calls = machine.WindowCalls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "SetInvalidIdReason 1"), calls.end());
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "SetInvalidIdProfile"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "InvalidIdPrompt.SetReason 1"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "InvalidIdPrompt.SetProfile"), calls.end());
   EXPECT_EQ(machine.CountCalls("QEWL_Disassociate"), 1u);
   EXPECT_FALSE(G_bAllowAutoConnect);
   EXPECT_EQ(g_nPromptCounter, 1);
@@ -302,8 +302,8 @@ TEST_F(ConnectionTest, TheWpsButtonBringsACredentialThatTheAgentConnects) {
   ASSERT_TRUE(machine.PressWpsButton());
   machine.AdvanceBy(15000);
   const auto calls = machine.WindowCalls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsUpdateStatus"), calls.end());
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsShowProfileIndex 0"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsPage.UpdateStatus"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsPage.ShowProfileIndex 0"), calls.end());
   EXPECT_TRUE(LinesInOrder(machine.DebugLines(),
                            {"[QeUI] --> CHideDlg::ConnectWpsProfile\n",
                             "[QeUI] Insert WPS profile type action!\n",
