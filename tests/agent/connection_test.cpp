@@ -173,6 +173,32 @@ TEST_F(ConnectionTest, AWrongPasswordStopsTheConnectionAndAsksAgain) {
   EXPECT_NE(machine.LinkStatus().status, 3u);
 }
 
+TEST_F(ConnectionTest, AWindowWithoutPagesOrViewsIsAskedOnlyWhatIsItsOwn) {
+  qe::test::FakeConfigWindow::Setup& window = machine.UseTestWindow();
+  window.profilePage = nullptr;
+  window.siteSurvey = nullptr;
+  window.wpsPage = nullptr;
+  window.ccxPage = nullptr;
+  window.linkStatus = nullptr;
+  window.credentialPrompt = nullptr;
+  window.invalidIdPrompt = nullptr;
+  window.authStatusView = nullptr;
+  StartWith(9, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Winter-2025"),
+            "");
+  machine.AdvanceBy(30000);
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_AU_STATUS_CLIENT_IDENTITY_REJECTED<<\n"));
+  // Without the invalid identity prompt nobody could give other credentials:
+  // the link is not dropped for them, and without the status view no status
+  // line is written.
+  EXPECT_EQ(machine.CountCalls("QEWL_Disassociate"), 0u);
+  EXPECT_TRUE(StatusLines().empty());
+  const auto calls = machine.WindowCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowFolded"), calls.end());
+  for (const std::string& call : calls) {
+    EXPECT_EQ(call.find('.'), std::string::npos) << call << " went to an absent page";
+  }
+}
+
 TEST_F(ConnectionTest, AWrongWepKeyShowsAsTheWepErrorIcon) {
   StartWith(9, qe::test::WepProfile("Lab", "Lab-AP", "WrongK", 1, false));
   machine.AdvanceBy(20000);

@@ -14,6 +14,7 @@
 #include "agent/agent_messages.h"
 #include "agent/hide_dlg.h"
 #include "agent/status_lines.h"
+#include "agent/tray_commands.h"
 #include "app/language_table.h"
 #include "driver/shared_state.h"
 #include "tests/support/app_machine.h"
@@ -379,6 +380,23 @@ TEST_F(EngineTest, AfterAnAuthenticationTheAddressIpxAndTheDomainAreChecked) {
   EXPECT_TRUE(has("Access remote file is succeed."));
   // The run ends with "OK" and the next starts at line 0.
   EXPECT_EQ(g_AuthStatusLines.WriterIndex(), 0u);
+}
+
+TEST_F(EngineTest, StatusLinesAreWrittenOnlyWhileTheWindowsStatusViewExists) {
+  StartWithWindow(Scenario(9));
+  EXPECT_TRUE(g_AuthStatusLines.Add("with the window"));
+  // The adapter goes: the tick destroys the window and its view.
+  ASSERT_TRUE(machine.SetAdapterPresent(0, false));
+  machine.AdvanceBy(3000);
+  ASSERT_TRUE(Called(machine.WindowCalls(), "delete"));
+  EXPECT_FALSE(g_AuthStatusLines.Add("after the window"));
+
+  // The window opens again: its new view takes the lines.
+  ASSERT_TRUE(machine.SetAdapterPresent(0, true));
+  machine.AdvanceBy(20000);
+  machine.Post(machine.Agent(), WM_COMMAND, ID_TRAY_LAUNCH, 0);
+  ASSERT_NE(machine.FindWindow("Qentra Wireless Utility"), nullptr);
+  EXPECT_TRUE(g_AuthStatusLines.Add("with the new window"));
 }
 
 TEST_F(EngineTest, AnEapFastProfileIsProvisionedOnceAndReusesItsPac) {
