@@ -1,15 +1,21 @@
-// What the agent asks of the configuration window and its pages. The
-// window implements this; the agent holds it while it exists (m_pQeUI)
-// and calls it on its own thread only.
+// What the agent asks of the configuration window: the window itself, its
+// button bar, and the pages and views it hands out as ports (agent/ports/).
+// The window implements this; the agent holds it while it exists (m_pQeUI)
+// and calls it and its ports on its own thread only.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
 
 #include "agent/action_queue.h"
-#include "driver/records/profile.h"
+#include "agent/ports/auth_status_view_port.h"
+#include "agent/ports/ccx_page_port.h"
+#include "agent/ports/credential_prompt_port.h"
+#include "agent/ports/invalid_id_prompt_port.h"
+#include "agent/ports/link_status_port.h"
+#include "agent/ports/profile_page_port.h"
+#include "agent/ports/site_survey_port.h"
+#include "agent/ports/wps_page_port.h"
 #include "platform/types.h"
 
 class CHideDlg;
@@ -31,32 +37,12 @@ class ConfigWindow {
   virtual void ShowLowerView(int view) = 0;
   // Folds the lower frame away, sizes the window to the rest and shows it.
   virtual void ShowFolded() = 0;
-
-  // The profile page.
-  virtual bool HasProfilePage() const = 0;
-  // m_bActiveProfile and m_strProfile.
-  virtual void SetActiveProfile(bool active, std::string_view name) = 0;
-  virtual void ClearActiveProfile() = 0;
-  virtual bool ShowsActiveProfileRow() const = 0;
-  // A connection was made from the site survey page.
-  virtual void MarkSiteSurveyConnection() = 0;
-  virtual void RefreshProfileList() = 0;
-  // The page reapplies the active profile's stored settings (SetOidFromReg).
-  virtual void ReapplyActiveProfile() = 0;
-
-  // The site survey page.
-  virtual bool HasSiteSurveyPage() const = 0;
-  virtual plat::Hwnd SiteSurveyPage() const = 0;
-  virtual void ForceUpdateBssidList() = 0;
-  virtual bool RescanEnabled() const = 0;
-  virtual void ClickRescan() = 0;
-  // The link came up: the page stops offering scans and updates its state.
-  virtual void SiteSurveyMediaConnected() = 0;
-  // The radio came on: both network lists wait for the next scan.
+  // The radio came on: the site survey and WPS pages forget their networks
+  // and both lists wait for the next scan.
   virtual void ShowScanWaitRows() = 0;
-
   // The action a page asked the agent to queue (ACTION_INSERT_EXEC).
   virtual bool TakePendingAction(int sender, ACTION_DATA& action) = 0;
+  virtual void SetSmallIcon(int icon) = 0;
 
   // The button bar.
   virtual bool HasButton(BarButton button) const = 0;
@@ -69,41 +55,17 @@ class ConfigWindow {
   virtual void ShoworHideSTAButton() = 0;
   virtual void CheckWmmButton() = 0;
   virtual bool SoftApPageShown() const = 0;
-  virtual void SetSmallIcon(int icon) = 0;
 
-  // The credential prompt (identity and password for an 802.1X run).
-  virtual bool HasCredentialPrompt() const = 0;
-  virtual bool CredentialPromptVisible() const = 0;
-  virtual void PrepareCredentialPrompt(std::string_view identity, const WLANPROFILE& profile) = 0;
-  // Runs the prompt modally: 1 (OK) or 2 (cancelled or closed).
-  virtual int RunCredentialPrompt() = 0;
-  virtual std::string PromptIdentity() const = 0;
-  virtual std::string PromptPassword() const = 0;
-
-  // The invalid identity or password prompt.
-  virtual bool HasInvalidIdPrompt() const = 0;
-  virtual void SetInvalidIdReason(int reason) = 0;
-  virtual void SetInvalidIdProfile(const WLANPROFILE& profile) = 0;
-  // The identity of the profile the prompt holds; empty when none.
-  virtual std::string InvalidIdIdentity() const = 0;
-
-  // The WPS page.
-  virtual bool HasWpsPage() const = 0;
-  virtual void WpsShowProfileIndex(int index) = 0;
-  virtual void WpsUpdateStatus() = 0;
-  virtual void WpsRefreshLists() = 0;
-  virtual void WpsRescan() = 0;
-  virtual void WpsDisableScanAndConnect() = 0;
-  // After a media connect: rescan, list again and offer scanning again;
-  // connecting only when no credentials are stored.
-  virtual void WpsMediaConnected(bool credentialsStored) = 0;
-
-  // The link status page.
-  virtual void SetLinkStatusWepError(bool error) = 0;
-
-  // The CCX page.
-  virtual plat::Hwnd CcxPage() const = 0;
-  virtual bool CcxRotateProfile() const = 0;
+  // The pages and views the agent reaches, each null while it does not
+  // exist. The window owns them.
+  virtual ProfilePagePort* ProfilePage() const = 0;
+  virtual SiteSurveyPort* SiteSurvey() const = 0;
+  virtual WpsPagePort* WpsPage() const = 0;
+  virtual CcxPagePort* CcxPage() const = 0;
+  virtual LinkStatusPort* LinkStatus() const = 0;
+  virtual CredentialPromptPort* CredentialPrompt() const = 0;
+  virtual InvalidIdPromptPort* InvalidIdPrompt() const = 0;
+  virtual AuthStatusViewPort* AuthStatusView() const = 0;
 };
 
 // Creates the configuration window for the agent, or returns null when

@@ -176,9 +176,9 @@ std::optional<plat::LResult> CHideDlg::OnMessage(std::uint32_t msg, plat::WParam
       return std::nullopt;
     case WM_SCAN_STATE:
     case WM_EAP_CONFIG_DONE:
-      if (HasConfigWindow()) {
+      if (const SiteSurveyPort* survey = WindowPort(&ConfigWindow::SiteSurvey)) {
         const bool withParameters = msg == WM_SCAN_STATE;
-        ForwardToPage(m_pQeUI->SiteSurveyPage(), msg, withParameters ? wParam : 0,
+        ForwardToPage(survey->GetHwnd(), msg, withParameters ? wParam : 0,
                       withParameters ? lParam : 0);
       }
       return 0;
@@ -218,7 +218,9 @@ std::optional<plat::LResult> CHideDlg::OnMessage(std::uint32_t msg, plat::WParam
       return 0;
     default:
       if (msg >= WM_CCX_FIRST && msg <= WM_CCX_LAST) {
-        if (HasConfigWindow()) ForwardToPage(m_pQeUI->CcxPage(), msg, wParam, lParam);
+        if (const CcxPagePort* ccx = WindowPort(&ConfigWindow::CcxPage)) {
+          ForwardToPage(ccx->GetHwnd(), msg, wParam, lParam);
+        }
         return 0;
       }
       if (msg >= WM_IGNORED_FIRST && msg <= WM_IGNORED_LAST) return 0;

@@ -114,6 +114,12 @@ class CHideDlg : public plat::Dialog {
   void ShowConfigUI();
   // The configuration window exists (object and window).
   bool HasConfigWindow() const;
+  // A page or view of the configuration window while the window exists,
+  // else null: WindowPort(&ConfigWindow::SiteSurvey).
+  template <typename Port>
+  Port* WindowPort(Port* (ConfigWindow::*port)() const) const {
+    return HasConfigWindow() ? (m_pQeUI.get()->*port)() : nullptr;
+  }
 
   // --- Who manages the adapter -----------------------------------------
   void OnTraySwitchQeconfig();

@@ -86,8 +86,8 @@ int CHideDlg::InsertAction(ACTION_DATA action) {
 }
 
 bool CHideDlg::RunDecision() const {
-  const bool promptShown = HasConfigWindow() && m_pQeUI->HasCredentialPrompt() &&
-                           m_pQeUI->CredentialPromptVisible();
+  const CredentialPromptPort* prompt = WindowPort(&ConfigWindow::CredentialPrompt);
+  const bool promptShown = prompt && prompt->Visible();
   return MayRunQueue(m_actions, *m_pActionProfile, m_bActionRunning, promptShown);
 }
 
@@ -109,7 +109,7 @@ bool CHideDlg::ExecuteAction(ACTION_DATA& action) {
       DebugPrint("[QeUI] ACTION TYPE is actionTypeBssidListScan\n");
       if (HasConfigWindow()) {
         DebugPrint("[QeUI] Do rescan!\n");
-        m_pQeUI->ClickRescan();
+        if (SiteSurveyPort* survey = m_pQeUI->SiteSurvey()) survey->ClickRescan();
       } else {
         // Without the site survey page nobody else would ask for the scan.
         DebugPrint("[QeUI] call QEWL_SiteSurveyScan()\n");
@@ -258,25 +258,26 @@ void CHideDlg::RescanBssidList() {
 }
 
 int CHideDlg::PromptUserCredentials() {
-  if (!HasConfigWindow() || !m_pQeUI->HasCredentialPrompt()) return 0;
-  if (m_pQeUI->CredentialPromptVisible()) return 2;
+  CredentialPromptPort* prompt = WindowPort(&ConfigWindow::CredentialPrompt);
+  if (!prompt) return 0;
+  if (prompt->Visible()) return 2;
   if (g_nPromptCounter < kPromptNormal) {
     g_nPromptCounter = kPromptNormal;
     return 0;
   }
-  m_pQeUI->PrepareCredentialPrompt(BoundedText(m_pActionProfile->chID, sizeof m_pActionProfile->chID),
-                                   *m_pActionProfile);
+  prompt->Prepare(BoundedText(m_pActionProfile->chID, sizeof m_pActionProfile->chID),
+                  *m_pActionProfile);
   plat::PostMessage(m_pQeUI->GetHwnd(), MSG_SHOW_PEAPSETTING, 8, 0);
-  // The prompt may be closed with its window while it runs.
-  ConfigWindow* window = m_pQeUI.get();
-  const int result = window->RunCredentialPrompt();
+  // The prompt may be closed with its window while it runs: the window
+  // object, which keeps the prompt, lives on until the run has ended.
+  const int result = prompt->Run();
   if (result == 2) {
     G_bAllowAutoConnect = false;
     return 2;
   }
   G_bAllowAutoConnect = true;
-  SetText(m_pActionProfile->chID, window->PromptIdentity());
-  SetText(m_pActionProfile->chPassword, window->PromptPassword());
+  SetText(m_pActionProfile->chID, prompt->Identity());
+  SetText(m_pActionProfile->chPassword, prompt->Password());
   return result;
 }
 
@@ -325,8 +326,8 @@ void CHideDlg::ConnectNextWpsCredential(const WPS_CREDENTIAL_TABLE& table) {
   DebugPrint("[QeUI] Insert WPS profile type action!\n");
   if (InsertAction(actionTypeWPSProfile, g_pWpsCredential)) ActionExec();
   if (G_bWpsRotate) G_nWpsRotateIndex = (G_nWpsRotateIndex + 1) % count;
-  if (HasConfigWindow() && m_pQeUI->HasWpsPage()) {
-    m_pQeUI->WpsShowProfileIndex(G_nWpsProfileIndex);
+  if (WpsPagePort* wps = WindowPort(&ConfigWindow::WpsPage)) {
+    wps->ShowProfileIndex(G_nWpsProfileIndex);
   }
 }
 
@@ -344,8 +345,8 @@ void CHideDlg::ConnectAfterResume() {
       if (!needsSupplicant || QEWL_IsWpaCapable()) {
         DebugPrint("[QeUI] Insert profile type action!\n");
         const bool mayRun = InsertAction(actionTypeProfile, &p) != 0;
-        const bool promptHidden = HasConfigWindow() && m_pQeUI->HasCredentialPrompt() &&
-                                  !m_pQeUI->CredentialPromptVisible();
+        const CredentialPromptPort* prompt = WindowPort(&ConfigWindow::CredentialPrompt);
+        const bool promptHidden = prompt && !prompt->Visible();
         if (mayRun && (!HasConfigWindow() || promptHidden)) {
           ActionExec();
           ran = true;
@@ -367,9 +368,13 @@ void CHideDlg::OnActionInsertExec(int sender) {
   DebugPrint("[QeUI] wParam: %s\n", SenderName(sender));
   if (sender == SEND_BY_SITESURVEY_DLG) {
     G_bAllowAutoConnect = true;
-    if (HasConfigWindow() && m_pQeUI->HasProfilePage()) m_pQeUI->ClearActiveProfile();
+    if (ProfilePagePort* profiles = WindowPort(&ConfigWindow::ProfilePage)) {
+      profiles->ClearActiveProfile();
+    }
     QEWL_WriteRegValue("CurProfile", REG_SZ, "", 0);
-    if (HasConfigWindow() && m_pQeUI->HasProfilePage()) m_pQeUI->MarkSiteSurveyConnection();
+    if (ProfilePagePort* profiles = WindowPort(&ConfigWindow::ProfilePage)) {
+      profiles->MarkSiteSurveyConnection();
+    }
   }
   DebugPrint("[QeUI] call InsertAction()\n");
   ACTION_DATA action;

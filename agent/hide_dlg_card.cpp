@@ -129,7 +129,7 @@ void CHideDlg::InitCard(bool bShowUI) {
   if (QEWL_IsZeroConfig() != 2) {
     if (radio && HasConfigWindow()) {
       DebugPrint("[QeUI] SW Radio ON, call ForceUpdateBssidList()\n");
-      m_pQeUI->ForceUpdateBssidList();
+      if (SiteSurveyPort* survey = m_pQeUI->SiteSurvey()) survey->ForceUpdateBssidList();
     }
     WLAN_STATUS status{};
     QEWL_QueryWLANStatus(&status, WLAN_STATUS_SELECTOR{});
@@ -275,7 +275,9 @@ void CHideDlg::InitCard_SetOidFromReg(bool bSetAdvance, bool bConnect) {
     QEWL_QuerySTAConfig(&station);
     countryRegion = PackCountryRegion(stored);
   }
-  if (HasConfigWindow() && m_pQeUI->HasProfilePage()) m_pQeUI->ClearActiveProfile();
+  if (ProfilePagePort* profiles = WindowPort(&ConfigWindow::ProfilePage)) {
+    profiles->ClearActiveProfile();
+  }
 
   if (wpsFlag) {
     DebugPrint("[QeUI] WPS flag is TRUE\n");
@@ -315,9 +317,9 @@ void CHideDlg::ReadActiveProfile() {
   QEWL_ReadActiveProfileName(name);
   DebugPrint("[QeUI] call QEWL_ReadProfileData()\n");
   QEWL_ReadProfileData(g_pCurrentProfile, name);
-  if (HasConfigWindow() && m_pQeUI->HasProfilePage()) {
+  if (ProfilePagePort* profiles = WindowPort(&ConfigWindow::ProfilePage)) {
     const std::string_view active = BoundedText(name, sizeof name);
-    m_pQeUI->SetActiveProfile(!active.empty(), active);
+    profiles->SetActiveProfile(!active.empty(), active);
     DebugPrint(
         "[QeUI] m_pPageProfileDlg->m_bActiveProfile = %d, m_pPageProfileDlg->m_strProfile = "
         "%.*s\n",

@@ -113,9 +113,8 @@ void CHideDlg::OnLibraryEvent(LibraryEvent& event) {
     case QS_CCX_DIAG_PROFILE: {
       std::uint32_t value = 0;
       std::memcpy(&value, event.data.data(), std::min(event.data.size(), sizeof value));
-      if (value && HasConfigWindow() && m_pQeUI->HasProfilePage()) {
-        m_pQeUI->ReapplyActiveProfile();
-      }
+      ProfilePagePort* profiles = WindowPort(&ConfigWindow::ProfilePage);
+      if (value && profiles) profiles->ReapplyActiveProfile();
       break;
     }
     case QS_CCX_AIRONET_MSG_STR:
@@ -138,7 +137,8 @@ void CHideDlg::OnLibraryEvent(LibraryEvent& event) {
 }
 
 void CHideDlg::RejectCredentials(int reason) {
-  if (!HasConfigWindow() || !m_pQeUI->HasInvalidIdPrompt()) return;
+  InvalidIdPromptPort* prompt = WindowPort(&ConfigWindow::InvalidIdPrompt);
+  if (!prompt) return;
   WLANPROFILE& profile = *m_pActionProfile;
   if (profile.bBssid != 0 || profile.CCX2Control.RotateProfile()) return;
   G_bAllowAutoConnect = false;
@@ -148,15 +148,15 @@ void CHideDlg::RejectCredentials(int reason) {
   std::memset(stop.Ssid, 0x10, sizeof stop.Ssid);
   QEWL_SetSSID(stop);
   g_nPromptCounter = reason;
-  m_pQeUI->SetInvalidIdReason(reason);
-  m_pQeUI->SetInvalidIdProfile(profile);
+  prompt->SetReason(reason);
+  prompt->SetProfile(profile);
   plat::PostMessage(m_pQeUI->GetHwnd(), MSG_SHOW_INVALIDIDPW, 8, 0);
 }
 
 void CHideDlg::LoadPacFile(LibraryEvent& event) {
   WLANPROFILE& profile = *m_pActionProfile;
-  if (HasConfigWindow() && m_pQeUI->HasInvalidIdPrompt()) {
-    const std::string identity = m_pQeUI->InvalidIdIdentity();
+  if (const InvalidIdPromptPort* prompt = WindowPort(&ConfigWindow::InvalidIdPrompt)) {
+    const std::string identity = prompt->Identity();
     if (!identity.empty()) SetText(profile.chID, identity);
   }
   char path[256] = {};
@@ -176,21 +176,23 @@ void CHideDlg::ChangePassword(LibraryEvent& event) {
   plat::PostMessage(m_pQeUI->GetHwnd(), MSG_SHOW_PEAPSETTING, 8, 0);
   // Without a prompt nobody gives a new password: the library hears what a
   // cancelled prompt tells it, and the stored password stays.
-  if (!m_pQeUI->HasCredentialPrompt()) {
+  CredentialPromptPort* prompt = m_pQeUI->CredentialPrompt();
+  if (!prompt) {
     event.Answer({});
     return;
   }
-  ConfigWindow* window = m_pQeUI.get();
-  if (window->RunCredentialPrompt() == 2) {
+  // The window may be closed while the prompt runs; its object, which keeps
+  // the prompt, lives on until the run has ended.
+  if (prompt->Run() == 2) {
     // A cancelled prompt means "no new password", never the old one.
     event.Answer({});
     return;
   }
   G_bAllowAutoConnect = true;
-  SetText(m_pActionProfile->chID, window->PromptIdentity());
+  SetText(m_pActionProfile->chID, prompt->Identity());
   char identity[128] = {};
   char newPassword[128] = {};
-  SetText(newPassword, window->PromptPassword());
+  SetText(newPassword, prompt->Password());
   QEWL_WriteIDnPasswd(identity, newPassword);
   std::memcpy(m_pActionProfile->chPassword, newPassword, sizeof newPassword);
   event.Answer(std::string(BoundedText(newPassword, sizeof newPassword)));
@@ -216,7 +218,7 @@ void CHideDlg::OnDriverPrivateMessage() {
   std::uint32_t word = 0;
   QEWL_QueryPrivateMsg(&word);
   G_bWepError = (word & 1u) != 0;
-  if (HasConfigWindow()) m_pQeUI->SetLinkStatusWepError(G_bWepError);
+  if (LinkStatusPort* link = WindowPort(&ConfigWindow::LinkStatus)) link->SetWepError(G_bWepError);
 }
 
 void CHideDlg::OnNdisStatusMediaConnectMessage() {
@@ -225,17 +227,17 @@ void CHideDlg::OnNdisStatusMediaConnectMessage() {
   if (profile.enumEncryStatus == kEncryWep && profile.b8021X == 0 && DAZEDUD.QEWL_SetWEPKey) {
     QEWL_SetWEPKey(&profile);
   }
-  if (HasConfigWindow()) {
-    if (m_pQeUI->HasWpsPage()) m_pQeUI->WpsDisableScanAndConnect();
-    if (m_pQeUI->HasSiteSurveyPage()) {
-      if (m_pQeUI->RescanEnabled()) m_pQeUI->ForceUpdateBssidList();
-      m_pQeUI->SiteSurveyMediaConnected();
-    }
-    if (m_pQeUI->HasWpsPage()) {
-      WPS_CONFIG config{};
-      WPS_CREDENTIAL_TABLE table{};
-      QEWL_ReadWPSProfile(&config, &table);
-      m_pQeUI->WpsMediaConnected(table.count > 0);
-    }
+  if (!HasConfigWindow()) return;
+  WpsPagePort* wps = m_pQeUI->WpsPage();
+  if (wps) wps->DisableScanAndConnect();
+  if (SiteSurveyPort* survey = m_pQeUI->SiteSurvey()) {
+    if (survey->RescanEnabled()) survey->ForceUpdateBssidList();
+    survey->MediaConnected();
+  }
+  if (wps) {
+    WPS_CONFIG config{};
+    WPS_CREDENTIAL_TABLE table{};
+    QEWL_ReadWPSProfile(&config, &table);
+    wps->MediaConnected(table.count > 0);
   }
 }

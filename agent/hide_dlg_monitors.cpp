@@ -354,9 +354,9 @@ void CHideDlg::PollWpsStatus() {
   } else if (code == kWpsCredentialReceived) {
     plat::KillTimer(GetHwnd(), TIMER_HIDE_DLG_WPS_ROTATE);
     plat::KillTimer(GetHwnd(), TIMER_HIDE_DLG_WPS_STATUS);
-    if (HasConfigWindow() && m_pQeUI->HasWpsPage()) m_pQeUI->WpsUpdateStatus();
+    if (WpsPagePort* wps = WindowPort(&ConfigWindow::WpsPage)) wps->UpdateStatus();
     plat::KillTimer(GetHwnd(), TIMER_HIDE_DLG_WPS_RESCAN);
-    if (HasConfigWindow() && m_pQeUI->HasWpsPage()) m_pQeUI->WpsRefreshLists();
+    if (WpsPagePort* wps = WindowPort(&ConfigWindow::WpsPage)) wps->RefreshLists();
     WPS_CONFIG config{};
     WPS_CREDENTIAL_TABLE table{};
     QEWL_ReadWPSProfile(&config, &table);
@@ -375,7 +375,7 @@ void CHideDlg::PollWpsStatus() {
 void CHideDlg::ProcWPSRoutineRescan() {
   const DebugLogScope scope("ProcWPSRoutineRescan");
   if (QEWL_GetWinOS() < 10) {
-    if (HasConfigWindow() && m_pQeUI->HasWpsPage()) m_pQeUI->WpsRescan();
+    if (WpsPagePort* wps = WindowPort(&ConfigWindow::WpsPage)) wps->Rescan();
     plat::KillTimer(GetHwnd(), TIMER_HIDE_DLG_WPS_RESCAN);
   }
 }
@@ -430,18 +430,19 @@ void CHideDlg::SessionBack() {
   const bool readName = os < 10 || !HasConfigWindow();
   if (readName) QEWL_ReadActiveProfileName(name);
   const std::string_view active = BoundedText(name, sizeof name);
-  if (os < 10 && HasConfigWindow() && m_pQeUI->HasProfilePage()) {
-    m_pQeUI->SetActiveProfile(!active.empty(), active);
+  ProfilePagePort* profiles = WindowPort(&ConfigWindow::ProfilePage);
+  if (os < 10 && profiles) {
+    profiles->SetActiveProfile(!active.empty(), active);
     DebugPrint("[QeUI] m_pPageProfileDlg->m_strProfile = %.*s\n", PrintLength(active),
                active.data());
   }
-  if (HasConfigWindow() && m_pQeUI->HasProfilePage()) {
+  if (profiles) {
     DebugPrint("[QeUI] call RefreshProfileList()\n");
-    m_pQeUI->RefreshProfileList();
+    profiles->RefreshProfileList();
   }
-  if (HasConfigWindow() && m_pQeUI->HasSiteSurveyPage()) {
+  if (SiteSurveyPort* survey = WindowPort(&ConfigWindow::SiteSurvey)) {
     DebugPrint("[QeUI] call ForceUpdateBssidList()\n");
-    m_pQeUI->ForceUpdateBssidList();
+    survey->ForceUpdateBssidList();
   }
   std::int32_t hw = 1;
   std::int32_t sw = 1;
@@ -455,9 +456,11 @@ void CHideDlg::SessionBack() {
     }
     if (os >= 10) {
       // Without the window there is no profile page to ask: the stored
-      // active profile answers instead.
+      // active profile answers instead. A window without the page shows no
+      // active profile.
+      const ProfilePagePort* page = WindowPort(&ConfigWindow::ProfilePage);
       const bool noActiveRow =
-          HasConfigWindow() ? !m_pQeUI->ShowsActiveProfileRow() : active.empty();
+          HasConfigWindow() ? !(page && page->ShowsActiveProfileRow()) : active.empty();
       if (QEWL_DetectUserAdmin() == 0 && noActiveRow) {
         *m_pActionProfile = WLANPROFILE{};
         return;

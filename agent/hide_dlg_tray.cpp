@@ -7,6 +7,7 @@
 #include "agent/agent_messages.h"
 #include "agent/agent_timers.h"
 #include "agent/hide_dlg.h"
+#include "agent/status_lines.h"
 #include "agent/tray_icons.h"
 #include "app/debug_log.h"
 #include "app/language_format.h"
@@ -133,18 +134,24 @@ void CHideDlg::ShowConfigUI() {
     if (!existed) DebugPrint("[QeUI] m_pQeUI is NULL, create it!");
     m_pQeUI = CreateConfigWindow(*this);
     if (!m_pQeUI) return;
+    if (const AuthStatusViewPort* status = m_pQeUI->AuthStatusView()) {
+      g_AuthStatusLines.AttachView(status->GetHwnd());
+    }
     if (!existed) {
       char name[128] = {};
       QEWL_ReadActiveProfileName(name);
       const std::string_view active = BoundedText(name, sizeof name);
-      if (m_pQeUI->HasProfilePage()) m_pQeUI->SetActiveProfile(!active.empty(), active);
+      if (ProfilePagePort* profiles = m_pQeUI->ProfilePage()) {
+        profiles->SetActiveProfile(!active.empty(), active);
+      }
       DebugPrint(
           "[QeUI] m_pPageProfileDlg->m_bActiveProfile = %d, m_pPageProfileDlg->m_strProfile = "
           "%.*s\n",
           active.empty() ? 0 : 1, PrintLength(active), active.data());
     }
     if (QEWL_GetWinOS() < 10) {
-      if (m_pQeUI->CcxRotateProfile()) {
+      const CcxPagePort* ccx = m_pQeUI->CcxPage();
+      if (ccx && ccx->RotatesProfile()) {
         ArmTimer(TIMER_HIDE_DLG_CCX_TICK, 10000);
       } else {
         plat::KillTimer(GetHwnd(), TIMER_HIDE_DLG_CCX_TICK);
@@ -167,7 +174,7 @@ void CHideDlg::ShowConfigUI() {
     QEWL_QueryOPMode();
     m_pQeUI->ShoworHideSTAButton();
     m_pQeUI->ClickButton(BarButton::SiteSurvey);
-    m_pQeUI->ClickRescan();
+    if (SiteSurveyPort* survey = m_pQeUI->SiteSurvey()) survey->ClickRescan();
     m_pQeUI->ShowLowerView(0);
   }
   m_pQeUI->ShowFolded();
@@ -176,6 +183,9 @@ void CHideDlg::ShowConfigUI() {
 
 void CHideDlg::DestroyConfigWindow() {
   if (!m_pQeUI) return;
+  if (const AuthStatusViewPort* status = m_pQeUI->AuthStatusView()) {
+    g_AuthStatusLines.DetachView(status->GetHwnd());
+  }
   if (plat::IsWindow(m_pQeUI->GetHwnd())) plat::DestroyWindow(m_pQeUI->GetHwnd());
   // A modal loop of the window may still be unwinding below this call.
   if (m_pQeUI->InModalLoop()) {

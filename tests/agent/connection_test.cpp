@@ -161,8 +161,8 @@ TEST_F(ConnectionTest, AWrongPasswordStopsTheConnectionAndAsksAgain) {
   machine.AdvanceBy(30000);
   EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_AU_STATUS_CLIENT_IDENTITY_REJECTED<<\n"));
   const auto calls = machine.WindowCalls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "SetInvalidIdReason 1"), calls.end());
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "SetInvalidIdProfile"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "InvalidIdPrompt.SetReason 1"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "InvalidIdPrompt.SetProfile"), calls.end());
   EXPECT_EQ(machine.CountCalls("QEWL_Disassociate"), 1u);
   EXPECT_FALSE(G_bAllowAutoConnect);
   EXPECT_EQ(g_nPromptCounter, 1);
@@ -171,6 +171,32 @@ TEST_F(ConnectionTest, AWrongPasswordStopsTheConnectionAndAsksAgain) {
                       "Authentication failed - Identity or password is invalid."),
             lines.end());
   EXPECT_NE(machine.LinkStatus().status, 3u);
+}
+
+TEST_F(ConnectionTest, AWindowWithoutPagesOrViewsIsAskedOnlyWhatIsItsOwn) {
+  qe::test::FakeConfigWindow::Setup& window = machine.UseTestWindow();
+  window.profilePage = nullptr;
+  window.siteSurvey = nullptr;
+  window.wpsPage = nullptr;
+  window.ccxPage = nullptr;
+  window.linkStatus = nullptr;
+  window.credentialPrompt = nullptr;
+  window.invalidIdPrompt = nullptr;
+  window.authStatusView = nullptr;
+  StartWith(9, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Winter-2025"),
+            "");
+  machine.AdvanceBy(30000);
+  EXPECT_TRUE(machine.HasDebugLine("[QeUI] >>QS_CBS_AU_STATUS_CLIENT_IDENTITY_REJECTED<<\n"));
+  // Without the invalid identity prompt nobody could give other credentials:
+  // the link is not dropped for them, and without the status view no status
+  // line is written.
+  EXPECT_EQ(machine.CountCalls("QEWL_Disassociate"), 0u);
+  EXPECT_TRUE(StatusLines().empty());
+  const auto calls = machine.WindowCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowFolded"), calls.end());
+  for (const std::string& call : calls) {
+    EXPECT_EQ(call.find('.'), std::string::npos) << call << " went to an absent page";
+  }
 }
 
 TEST_F(ConnectionTest, AWrongWepKeyShowsAsTheWepErrorIcon) {
@@ -302,8 +328,8 @@ TEST_F(ConnectionTest, TheWpsButtonBringsACredentialThatTheAgentConnects) {
   ASSERT_TRUE(machine.PressWpsButton());
   machine.AdvanceBy(15000);
   const auto calls = machine.WindowCalls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsUpdateStatus"), calls.end());
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsShowProfileIndex 0"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsPage.UpdateStatus"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "WpsPage.ShowProfileIndex 0"), calls.end());
   EXPECT_TRUE(LinesInOrder(machine.DebugLines(),
                            {"[QeUI] --> CHideDlg::ConnectWpsProfile\n",
                             "[QeUI] Insert WPS profile type action!\n",

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "agent/agent_messages.h"
 #include "agent/hide_dlg.h"
 #include "agent/status_lines.h"
+#include "agent/tray_commands.h"
 #include "app/language_table.h"
 #include "driver/shared_state.h"
 #include "tests/support/app_machine.h"
@@ -84,9 +86,13 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override { machine.WriteSettings("[Settings]\nDebugMode=1\n"); }
 
-  // Starts the utility with its window open and nothing stored to connect.
-  FakeConfigWindow::State& StartWithWindow(const std::string& scenario) {
-    FakeConfigWindow::State& state = machine.UseTestWindow();
+  // Starts the utility with its window open and nothing stored to connect;
+  // `shape` may take pages or views away from the window first.
+  FakeConfigWindow::Setup& StartWithWindow(
+      const std::string& scenario,
+      const std::function<void(FakeConfigWindow::Setup&)>& shape = nullptr) {
+    FakeConfigWindow::Setup& state = machine.UseTestWindow();
+    if (shape) shape(state);
     machine.LoadScenario(scenario);
     utility_ = machine.Start();
     machine.RunStartUp();
@@ -96,7 +102,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // The profile page asks the agent to connect `profile`.
-  void ConnectFromProfilePage(FakeConfigWindow::State& state, const WLANPROFILE& profile) {
+  void ConnectFromProfilePage(FakeConfigWindow::Setup& state, const WLANPROFILE& profile) {
     ACTION_DATA action;
     ACTION_DATA::Make(actionTypeProfile, &profile, action);
     state.pending[SEND_BY_PROFILE_DLG] = action;
@@ -108,7 +114,7 @@ class EngineTest : public ::testing::Test {
 };
 
 TEST_F(EngineTest, AConnectionFromTheSiteSurveyForgetsTheActiveProfile) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9));
   G_bAllowAutoConnect = false;
   const WLANPROFILE guest = qe::test::OpenProfile("", "Guest WiFi");
   ACTION_DATA action;
@@ -125,8 +131,8 @@ TEST_F(EngineTest, AConnectionFromTheSiteSurveyForgetsTheActiveProfile) {
   EXPECT_NE(machine.CallLog().find("QEWL_WriteRegValue(\"CurProfile\", 1, &, 0)"),
             std::string::npos);
   const auto calls = machine.WindowCalls();
-  EXPECT_TRUE(Called(calls, "ClearActiveProfile"));
-  EXPECT_TRUE(Called(calls, "MarkSiteSurveyConnection"));
+  EXPECT_TRUE(Called(calls, "ProfilePage.ClearActiveProfile"));
+  EXPECT_TRUE(Called(calls, "ProfilePage.MarkSiteSurveyConnection"));
   machine.AdvanceBy(5000);
   EXPECT_EQ(machine.LinkStatus().status, 3u);
 
@@ -137,7 +143,7 @@ TEST_F(EngineTest, AConnectionFromTheSiteSurveyForgetsTheActiveProfile) {
 }
 
 TEST_F(EngineTest, EachOfTheThreeSendersIsNamedBeforeItsActionIsInserted) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9));
   struct Case {
     int sender;
     const char* name;
@@ -165,7 +171,7 @@ TEST_F(EngineTest, EachOfTheThreeSendersIsNamedBeforeItsActionIsInserted) {
 }
 
 TEST_F(EngineTest, WithTheRadioOffAProfileIsDroppedSilently) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9, "radio = off\n"));
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9, "radio = off\n"));
   ConnectFromProfilePage(state, qe::test::OpenProfile("Guest", "Guest WiFi"));
   EXPECT_TRUE(machine.HasDebugLine("[QeUI] call InsertAction()\n"));
   EXPECT_FALSE(machine.HasDebugLine("[QeUI] ACTION TYPE is actionTypeProfile and SW Radio ON\n"));
@@ -175,7 +181,7 @@ TEST_F(EngineTest, WithTheRadioOffAProfileIsDroppedSilently) {
 }
 
 TEST_F(EngineTest, AnOpenWepInfrastructureProfileArmsTheWepWatch) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9));
   ConnectFromProfilePage(state, qe::test::WepProfile("Lab", "Lab-AP", "LabP1", 1, false));
   EXPECT_TRUE(machine.HasDebugLine(
       "[QeUI] Open or WEP and Infrastructure, set m_bWepErrorDetect as TRUE\n"));
@@ -194,7 +200,7 @@ TEST_F(EngineTest, ScansGoToTheSiteSurveyPageOrStraightToTheLibrary) {
   StartWithWindow(Scenario(10));
   machine.Post(machine.Agent(), WM_TURN_ON_RADIO, 0, 0);
   machine.AdvanceBy(12000);
-  EXPECT_TRUE(Called(machine.WindowCalls(), "ClickRescan"));
+  EXPECT_TRUE(Called(machine.WindowCalls(), "SiteSurvey.ClickRescan"));
   EXPECT_EQ(machine.CountCalls("QEWL_SiteSurveyScan"), 0u);
 
   AppMachine closed;
@@ -250,14 +256,14 @@ TEST_F(EngineTest, TheStoredCcxWordAndStationOptionsWinOverTheProfilesOwn) {
 }
 
 TEST_F(EngineTest, AOneTimePasswordIsAskedForBeforeTheProfileConnects) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9));
   WLANPROFILE otp = qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "");
   otp.enumTunnel = kInnerGtc;
   otp.nPasswordMode = 0;
-  state.promptIdentity = "jsmith";
-  state.promptPassword = "Summer-2026";
+  state.credentialPrompt->identity = "jsmith";
+  state.credentialPrompt->password = "Summer-2026";
   ConnectFromProfilePage(state, otp);
-  EXPECT_TRUE(Called(machine.WindowCalls(), "PrepareCredentialPrompt jsmith"));
+  EXPECT_TRUE(Called(machine.WindowCalls(), "CredentialPrompt.Prepare jsmith"));
   EXPECT_TRUE(machine.HasDebugLine("[QeUI] \tchPassword = Summer-2026\n"));
   EXPECT_EQ(machine.Received(machine.FindWindow("Qentra Wireless Utility"), MSG_SHOW_PEAPSETTING)
                 .size(),
@@ -267,7 +273,7 @@ TEST_F(EngineTest, AOneTimePasswordIsAskedForBeforeTheProfileConnects) {
   EXPECT_TRUE(G_bAllowAutoConnect);
 
   // Cancelled: the profile goes, nothing connects, automatic connecting stops.
-  state.promptResult = 2;
+  state.credentialPrompt->result = 2;
   machine.ClearCallLog();
   ConnectFromProfilePage(state, otp);
   EXPECT_EQ(machine.CountCalls("QEWL_SetWLANProfile"), 0u);
@@ -276,23 +282,23 @@ TEST_F(EngineTest, AOneTimePasswordIsAskedForBeforeTheProfileConnects) {
 
   // After a time-out the next prompt is skipped once.
   g_nPromptCounter = 0;
-  state.promptResult = 1;
+  state.credentialPrompt->result = 1;
   const auto before = machine.WindowCalls();
-  const auto prompts = std::count(before.begin(), before.end(), "RunCredentialPrompt");
+  const auto prompts = std::count(before.begin(), before.end(), "CredentialPrompt.Run");
   ConnectFromProfilePage(state, otp);
   const auto calls = machine.WindowCalls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "RunCredentialPrompt"), prompts);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "CredentialPrompt.Run"), prompts);
   EXPECT_EQ(g_nPromptCounter, kPromptNormal);
 }
 
 TEST_F(EngineTest, AWindowClosedWhileItsPromptRunsIsFreedAfterThePrompt) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9));
   WLANPROFILE otp = qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "");
   otp.enumTunnel = kInnerGtc;
   otp.nPasswordMode = 0;
-  state.promptResult = 0;  // the prompt waits for the user
+  state.credentialPrompt->result = 0;  // the prompt waits for the user
   ConnectFromProfilePage(state, otp);
-  ASSERT_TRUE(state.promptVisible);
+  ASSERT_TRUE(state.credentialPrompt->visible);
   // The adapter goes while the prompt is open: the tick destroys the window.
   ASSERT_TRUE(machine.SetAdapterPresent(0, false));
   machine.AdvanceBy(3000);
@@ -303,9 +309,9 @@ TEST_F(EngineTest, AWindowClosedWhileItsPromptRunsIsFreedAfterThePrompt) {
 }
 
 TEST_F(EngineTest, AnExpiredPasswordIsChangedThroughThePrompt) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
-  state.promptIdentity = "visitor";
-  state.promptPassword = "New-2027";
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9));
+  state.credentialPrompt->identity = "visitor";
+  state.credentialPrompt->password = "New-2027";
   ConnectFromProfilePage(
       state, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "visitor", "expired-1"));
   machine.AdvanceBy(20000);
@@ -317,11 +323,11 @@ TEST_F(EngineTest, AnExpiredPasswordIsChangedThroughThePrompt) {
   // Cancelled, the library hears "no new password" and the server refuses.
   AppMachine cancelled;
   cancelled.WriteSettings("[Settings]\nDebugMode=1\n");
-  FakeConfigWindow::State& other = cancelled.UseTestWindow();
+  FakeConfigWindow::Setup& other = cancelled.UseTestWindow();
   cancelled.LoadScenario(Scenario(9));
   cancelled.StoreProfile(
       qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "visitor", "expired-1"), true);
-  other.promptResult = 2;
+  other.credentialPrompt->result = 2;
   cancelled.Start();
   cancelled.AdvanceBy(30000);
   EXPECT_TRUE(cancelled.HasDebugLine("[QeUI] >>QS_CBS_CHANGE_PASSWORD_REQUEST<<\n"));
@@ -330,8 +336,8 @@ TEST_F(EngineTest, AnExpiredPasswordIsChangedThroughThePrompt) {
 }
 
 TEST_F(EngineTest, WithoutACredentialPromptNoNewPasswordIsGivenAndTheStoredOneStays) {
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
-  state.credentialPrompt = false;
+  FakeConfigWindow::Setup& state = StartWithWindow(
+      Scenario(9), [](FakeConfigWindow::Setup& window) { window.credentialPrompt = nullptr; });
   ConnectFromProfilePage(
       state, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "visitor", "expired-1"));
   machine.AdvanceBy(20000);
@@ -351,7 +357,7 @@ TEST_F(EngineTest, AfterAnAuthenticationTheAddressIpxAndTheDomainAreChecked) {
   machine.AddDomainController("corp", "\\\\dc01.corp.qentra.example");
   machine.WriteFile("\\\\dc01.corp.qentra.example\\NETLOGON\\readme.txt", "logon scripts");
   machine.SetIpxSupport(plat::IpxSupport::NotInstalled);
-  FakeConfigWindow::State& state = StartWithWindow(Scenario(9));
+  FakeConfigWindow::Setup& state = StartWithWindow(Scenario(9));
   g_AuthStatusLines.Reset();
   ConnectFromProfilePage(
       state, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Summer-2026"));
@@ -374,6 +380,23 @@ TEST_F(EngineTest, AfterAnAuthenticationTheAddressIpxAndTheDomainAreChecked) {
   EXPECT_TRUE(has("Access remote file is succeed."));
   // The run ends with "OK" and the next starts at line 0.
   EXPECT_EQ(g_AuthStatusLines.WriterIndex(), 0u);
+}
+
+TEST_F(EngineTest, StatusLinesAreWrittenOnlyWhileTheWindowsStatusViewExists) {
+  StartWithWindow(Scenario(9));
+  EXPECT_TRUE(g_AuthStatusLines.Add("with the window"));
+  // The adapter goes: the tick destroys the window and its view.
+  ASSERT_TRUE(machine.SetAdapterPresent(0, false));
+  machine.AdvanceBy(3000);
+  ASSERT_TRUE(Called(machine.WindowCalls(), "delete"));
+  EXPECT_FALSE(g_AuthStatusLines.Add("after the window"));
+
+  // The window opens again: its new view takes the lines.
+  ASSERT_TRUE(machine.SetAdapterPresent(0, true));
+  machine.AdvanceBy(20000);
+  machine.Post(machine.Agent(), WM_COMMAND, ID_TRAY_LAUNCH, 0);
+  ASSERT_NE(machine.FindWindow("Qentra Wireless Utility"), nullptr);
+  EXPECT_TRUE(g_AuthStatusLines.Add("with the new window"));
 }
 
 TEST_F(EngineTest, AnEapFastProfileIsProvisionedOnceAndReusesItsPac) {

@@ -9,7 +9,6 @@
 #include "agent/tray_commands.h"
 #include "driver/api_types.h"
 #include "platform/clock.h"
-#include "platform/headless/kernel.h"
 #include "platform/headless/file_system.h"
 #include "platform/kernel_objects.h"
 #include "platform/process.h"
@@ -60,16 +59,14 @@ AppMachine::~AppMachine() {
   if (library_) dlclose(library_);
 }
 
-FakeConfigWindow::State& AppMachine::UseTestWindow() {
-  windowState_ = std::make_shared<FakeConfigWindow::State>();
-  windowCalls_ = std::make_shared<std::vector<std::string>>();
-  FakeConfigWindow::Install(windowState_, windowCalls_);
-  return *windowState_;
+FakeConfigWindow::Setup& AppMachine::UseTestWindow() {
+  window_ = std::make_shared<FakeConfigWindow::Setup>();
+  FakeConfigWindow::Install(window_);
+  return *window_;
 }
 
 std::vector<std::string> AppMachine::WindowCalls() const {
-  auto lock = headless::Kernel::Get().Acquire();
-  return windowCalls_ ? *windowCalls_ : std::vector<std::string>{};
+  return window_ ? window_->calls.Calls() : std::vector<std::string>{};
 }
 
 std::size_t AppMachine::CountCalls(std::string_view entryPoint) const {

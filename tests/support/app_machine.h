@@ -91,17 +91,16 @@ class AppMachine : public headless::Harness {
   // Lines of the call log that name `entryPoint`.
   std::size_t CountCalls(std::string_view entryPoint) const;
 
-  // From now on the agent's configuration window is a test window with this
-  // state; WindowCalls() lists what the agent asked of it.
-  FakeConfigWindow::State& UseTestWindow();
+  // From now on the agent's configuration window is a test window made
+  // from this setup; WindowCalls() lists what the agent asked of it.
+  FakeConfigWindow::Setup& UseTestWindow();
   std::vector<std::string> WindowCalls() const;
 
  private:
   void* library_ = nullptr;
   QEDZ_HOST host_{};
   std::vector<headless::Process> started_;
-  std::shared_ptr<FakeConfigWindow::State> windowState_;
-  std::shared_ptr<std::vector<std::string>> windowCalls_;
+  std::shared_ptr<FakeConfigWindow::Setup> window_;
 };
 
 }  // namespace qe::test

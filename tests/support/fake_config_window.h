@@ -1,71 +1,64 @@
 // A configuration window for the agent's tests: a real (empty) window, so
 // that the agent sees it exist, which records what the agent asked of it
-// and answers from the state the test gives it.
+// and answers from the state the test gives it. It owns a fake of each page
+// and view the test's setup asks for; the others it hands out as null.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "agent/config_window.h"
 #include "platform/dialog.h"
+#include "tests/support/call_record.h"
+#include "tests/support/fake_auth_status_view.h"
+#include "tests/support/fake_ccx_page.h"
+#include "tests/support/fake_credential_prompt.h"
+#include "tests/support/fake_invalid_id_prompt.h"
+#include "tests/support/fake_link_status.h"
+#include "tests/support/fake_profile_page.h"
+#include "tests/support/fake_site_survey.h"
+#include "tests/support/fake_wps_page.h"
 
 namespace qe::test {
 
 class FakeConfigWindow : public ConfigWindow {
  public:
-  // What the test sets up before or while the window exists.
-  struct State {
-    bool profilePage = true;
-    bool activeProfileRow = false;
-    bool siteSurveyPage = true;
-    bool rescanEnabled = true;
-    bool wpsPage = true;
-    bool credentialPrompt = true;
-    bool promptVisible = false;
-    // The credential prompt's answer: 1 OK, 2 cancel, 0 none until the test
-    // sends the prompt IDOK or IDCANCEL; and what was typed.
-    int promptResult = 1;
-    std::string promptIdentity;
-    std::string promptPassword;
-    bool invalidIdPrompt = true;
-    std::string invalidIdIdentity;
+  // What the test sets up for every window the agent creates. A page or
+  // view whose state is null is absent from the windows created after.
+  struct Setup {
     int currentPage = 0;
-    bool ccxRotateProfile = false;
     // Pending actions by sender code.
     std::map<int, ACTION_DATA> pending;
+    std::shared_ptr<FakeProfilePage::State> profilePage =
+        std::make_shared<FakeProfilePage::State>();
+    std::shared_ptr<FakeSiteSurvey::State> siteSurvey = std::make_shared<FakeSiteSurvey::State>();
+    std::shared_ptr<FakeWpsPage::State> wpsPage = std::make_shared<FakeWpsPage::State>();
+    std::shared_ptr<FakeCcxPage::State> ccxPage = std::make_shared<FakeCcxPage::State>();
+    std::shared_ptr<FakeLinkStatus::State> linkStatus = std::make_shared<FakeLinkStatus::State>();
+    std::shared_ptr<FakeCredentialPrompt::State> credentialPrompt =
+        std::make_shared<FakeCredentialPrompt::State>();
+    std::shared_ptr<FakeInvalidIdPrompt::State> invalidIdPrompt =
+        std::make_shared<FakeInvalidIdPrompt::State>();
+    std::shared_ptr<FakeAuthStatusView::State> authStatusView =
+        std::make_shared<FakeAuthStatusView::State>();
+    // What every window and its pages were asked.
+    CallRecord calls;
   };
 
-  FakeConfigWindow(std::shared_ptr<State> state, std::shared_ptr<std::vector<std::string>> calls);
+  explicit FakeConfigWindow(std::shared_ptr<Setup> setup);
   ~FakeConfigWindow() override;
 
-  // Installs a factory that creates fake windows sharing `state` and
-  // recording into `calls`.
-  static void Install(std::shared_ptr<State> state,
-                      std::shared_ptr<std::vector<std::string>> calls);
+  // Installs a factory that creates fake windows from `setup`.
+  static void Install(std::shared_ptr<Setup> setup);
 
   plat::Hwnd GetHwnd() const override;
   bool InModalLoop() const override;
   int CurrentPage() const override;
   void ShowLowerView(int view) override;
   void ShowFolded() override;
-  bool HasProfilePage() const override;
-  void SetActiveProfile(bool active, std::string_view name) override;
-  void ClearActiveProfile() override;
-  bool ShowsActiveProfileRow() const override;
-  void MarkSiteSurveyConnection() override;
-  void RefreshProfileList() override;
-  void ReapplyActiveProfile() override;
-  bool HasSiteSurveyPage() const override;
-  plat::Hwnd SiteSurveyPage() const override;
-  void ForceUpdateBssidList() override;
-  bool RescanEnabled() const override;
-  void ClickRescan() override;
-  void SiteSurveyMediaConnected() override;
   void ShowScanWaitRows() override;
   bool TakePendingAction(int sender, ACTION_DATA& action) override;
+  void SetSmallIcon(int icon) override;
   bool HasButton(BarButton button) const override;
   void EnableButton(BarButton button, bool enable) override;
   void ClickButton(BarButton button) override;
@@ -75,40 +68,27 @@ class FakeConfigWindow : public ConfigWindow {
   void ShoworHideSTAButton() override;
   void CheckWmmButton() override;
   bool SoftApPageShown() const override;
-  void SetSmallIcon(int icon) override;
-  bool HasCredentialPrompt() const override;
-  bool CredentialPromptVisible() const override;
-  void PrepareCredentialPrompt(std::string_view identity, const WLANPROFILE& profile) override;
-  int RunCredentialPrompt() override;
-  std::string PromptIdentity() const override;
-  // The prompt's window, for a test that answers it.
-  plat::Hwnd Prompt() const;
-  std::string PromptPassword() const override;
-  bool HasInvalidIdPrompt() const override;
-  void SetInvalidIdReason(int reason) override;
-  void SetInvalidIdProfile(const WLANPROFILE& profile) override;
-  std::string InvalidIdIdentity() const override;
-  bool HasWpsPage() const override;
-  void WpsShowProfileIndex(int index) override;
-  void WpsUpdateStatus() override;
-  void WpsRefreshLists() override;
-  void WpsRescan() override;
-  void WpsDisableScanAndConnect() override;
-  void WpsMediaConnected(bool credentialsStored) override;
-  void SetLinkStatusWepError(bool error) override;
-  plat::Hwnd CcxPage() const override;
-  bool CcxRotateProfile() const override;
+
+  ProfilePagePort* ProfilePage() const override { return profilePage_.get(); }
+  SiteSurveyPort* SiteSurvey() const override { return siteSurvey_.get(); }
+  WpsPagePort* WpsPage() const override { return wpsPage_.get(); }
+  CcxPagePort* CcxPage() const override { return ccxPage_.get(); }
+  LinkStatusPort* LinkStatus() const override { return linkStatus_.get(); }
+  CredentialPromptPort* CredentialPrompt() const override { return credentialPrompt_.get(); }
+  InvalidIdPromptPort* InvalidIdPrompt() const override { return invalidIdPrompt_.get(); }
+  AuthStatusViewPort* AuthStatusView() const override { return authStatusView_.get(); }
 
  private:
-  void Note(const std::string& call) const;
-
-  std::shared_ptr<State> state_;
-  std::shared_ptr<std::vector<std::string>> calls_;
+  std::shared_ptr<Setup> setup_;
   std::unique_ptr<plat::Dialog> window_;
-  std::unique_ptr<plat::Dialog> prompt_;
-  // The authentication status view, which the status lines go to.
-  std::unique_ptr<plat::Dialog> statusView_;
-  bool inPrompt_ = false;
+  std::unique_ptr<FakeProfilePage> profilePage_;
+  std::unique_ptr<FakeSiteSurvey> siteSurvey_;
+  std::unique_ptr<FakeWpsPage> wpsPage_;
+  std::unique_ptr<FakeCcxPage> ccxPage_;
+  std::unique_ptr<FakeLinkStatus> linkStatus_;
+  std::unique_ptr<FakeCredentialPrompt> credentialPrompt_;
+  std::unique_ptr<FakeInvalidIdPrompt> invalidIdPrompt_;
+  std::unique_ptr<FakeAuthStatusView> authStatusView_;
 };
 
 }  // namespace qe::test
