@@ -163,6 +163,9 @@ bool CHideDlg::OnCommand(int id, int code, plat::Hwnd control) {
     case ID_TRAY_EXIT:
       OnTrayExit();
       return true;
+    case ID_TRAY_SWITCH_DIAGNOSTIC_MODE:
+      OnTrayDiagnostic();
+      return true;
     default:
       return plat::Dialog::OnCommand(id, code, control);
   }

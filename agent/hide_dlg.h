@@ -186,6 +186,9 @@ class CHideDlg : public plat::Dialog {
   void OnTrayLaunch();
   void OnTrayExit();
   void OnTrayNotify(plat::LParam mouseMessage);
+  // The tray menu at the cursor; the choice comes back as WM_COMMAND.
+  void ShowTrayMenu();
+  void OnTrayDiagnostic();
   void OnTurnOnRadio();
   void OnTurnOffRadio();
   // Destroys the configuration window; its object goes now, or once its

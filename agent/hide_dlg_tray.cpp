@@ -111,9 +111,11 @@ void CHideDlg::DeleteTaskBar() {
 
 void CHideDlg::OnTrayNotify(plat::LParam mouseMessage) {
   if (m_bDialogRunning) return;
-  if (static_cast<std::uint32_t>(mouseMessage) == WM_LBUTTONDBLCLK &&
-      QEWL_IsDeviceExist(&DAZEDUD.adapter)) {
+  const auto mouse = static_cast<std::uint32_t>(mouseMessage);
+  if (mouse == WM_LBUTTONDBLCLK && QEWL_IsDeviceExist(&DAZEDUD.adapter)) {
     ShowConfigUI();
+  } else if (mouse == WM_RBUTTONDOWN) {
+    ShowTrayMenu();
   }
 }
 
