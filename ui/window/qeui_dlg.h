@@ -112,9 +112,6 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   CResizeDlg* PageOf(int number) const;
   // The logical number of the page shown, -1 before any is.
   int CurrentPageNumber() const { return m_host.SelectedNumber(); }
-  CPageHostDlg& PageHost() { return m_host; }
-  // The sequence of logical numbers the bar follows.
-  const std::vector<int>& Sequence() const { return m_sequence; }
 
   // The window's radio state, shown by the Radio button.
   bool RadioState() const { return m_bRadio; }
@@ -124,13 +121,10 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   bool InvokeEapConfigUI(const char* profileName, WLANPROFILE* profile);
   // Clicks a page button as the user would, whether it shows or not.
   void ClickBarButton(int number);
-  // The help file by the system's language, in the program folder.
-  static std::string HelpFilePath();
 
   // The lower frame.
   int LowerView() const { return m_nLowerView; }
   CResizeDlg& View(int view) const { return *m_views[static_cast<std::size_t>(view)]; }
-  bool LowerFrameShown() const { return m_bShowLowerFrame; }
 
  protected:
   bool OnInitDialog() override;
@@ -163,6 +157,8 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   CPageHostDlg::Button* SequenceButton(int position);
 
   // qeui_dlg_radio.cpp
+  // The help file by the system's language, in the program folder.
+  static std::string HelpFilePath();
   bool HasHelpFile() const;
   void OnHelp();
   void OnRadio();
@@ -192,5 +188,4 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   bool m_bLeftScroll = false;
   bool m_bRightScroll = false;
   int m_nLowerView = 0;
-  bool m_bSwitchCountryConnect = false;
 };

@@ -122,4 +122,17 @@ TEST_F(ConfigWindowTest, PagesActionsGoOnToTheAgent) {
   EXPECT_EQ(relayed[0].wParam, static_cast<plat::WParam>(SEND_BY_PROFILE_DLG));
 }
 
+TEST_F(ConfigWindowTest, TheWmmCheckActsOnlyWhileBothRadiosAreOn) {
+  ASSERT_NO_FATAL_FAILURE(StartUtility("0,1,4"));
+  const plat::Hwnd wmm = window->ButtonOf(Q::BTN_WMM);
+  window->EnableButton(BarButton::Wmm, false);
+  window->CheckWmmButton();
+  EXPECT_TRUE(ui->Enabled(wmm));
+
+  machine.SetHardwareRadio(false);
+  window->EnableButton(BarButton::Wmm, false);
+  window->CheckWmmButton();
+  EXPECT_FALSE(ui->Enabled(wmm));
+}
+
 }  // namespace
