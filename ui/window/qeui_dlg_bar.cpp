@@ -51,6 +51,10 @@ constexpr int kIconLeft = 132;
 constexpr int kIconRight = 141;
 // Pixels the buttons lose in height on a small desktop.
 constexpr int kSmallHeightCut = 8;
+// The bar's font: 20 pixels high a line (16 on a small desktop), which
+// leaves characters four fifths of it.
+constexpr int kFontHeight = 16;
+constexpr int kSmallFontHeight = 13;
 
 constexpr plat::ColorRef kShadeLight = 0xE68CA0;
 constexpr plat::ColorRef kShadeDark = 0xA01E3C;
@@ -107,8 +111,8 @@ plat::Hwnd CreateShadedButton(plat::Hwnd host, int id, const char* caption,
 }  // namespace
 
 bool CQeUI2008Dlg::BuildBar() {
-  m_font = plat::Font({g_Language.strFaceName, G_bHideTabIcon ? 16 : 20, FW_NORMAL,
-                       static_cast<int>(g_Language.nCharSet)});
+  m_font = plat::Font({g_Language.strFaceName, G_bHideTabIcon ? kSmallFontHeight : kFontHeight,
+                       FW_NORMAL, static_cast<int>(g_Language.nCharSet)});
   m_nArrowWidth = SlotRect(IDC_LEFT_SLOT).Width();
   const plat::Rect first = SlotRect(IDC_FIRST_SLOT);
   m_nButtonWidth = first.Width();

@@ -50,6 +50,7 @@ TEST_F(ConfigWindowTest, TheAgentOpensTheProgramsOwnWindow) {
   const plat::Hwnd hwnd = machine.FindWindow(kTitle);
   ASSERT_EQ(hwnd, window->GetHwnd());
   EXPECT_TRUE(machine.Visible(hwnd));
+  EXPECT_NE(plat::GetStyle(hwnd) & WS_CAPTION, 0u);
   EXPECT_EQ(ui->Text(window->ButtonOf(Q::BTN_RADIO)), g_Language.IDS_TAB_RADIO);
   EXPECT_TRUE(ui->Visible(window->ButtonOf(Q::BTN_PROFILE)));
   // It opens folded, with the link status chosen for the lower frame.
