@@ -148,8 +148,17 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   bool CreatePage(int number);
   bool IsShownInBar(int number) const;
   void EnableBarButtons(bool& ssoInSequence, bool& ccxInSequence);
+  // A button taken out of the bar for one layout pass, and its order.
+  struct TakenOut {
+    CPageHostDlg::Button* button;
+    int order;
+    const char* name;
+  };
   // Takes a button out of the bar for this pass; returns its old order.
   int TakeOut(CPageHostDlg::Button& button);
+  // While a scroll runs: when the button taken out held the first slot and
+  // no other took it, every button takes one more step.
+  void KeepFirstSlotFilled(const std::vector<TakenOut>& takenOut);
   void PutBack(CPageHostDlg::Button& button, int order);
   void ScrollBy(int step, const char* method);
   void PlaceArrowsAndFillers(int shown);

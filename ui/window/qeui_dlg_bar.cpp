@@ -258,14 +258,21 @@ int CQeUI2008Dlg::TakeOut(Button& button) {
   for (Button* other : AllButtons()) {
     if (other->order > old) --other->order;
   }
-  // A scroll in progress would leave the first slot empty: step once more.
-  if (old == 1 && (m_bLeftScroll || m_bRightScroll)) {
-    const int step = m_bLeftScroll ? 1 : -1;
-    for (Button* other : AllButtons()) {
-      if (other->order != kTakenOut) other->order += step;
-    }
-  }
   return old;
+}
+
+void CQeUI2008Dlg::KeepFirstSlotFilled(const std::vector<TakenOut>& takenOut) {
+  const bool fromFirstSlot = std::any_of(takenOut.begin(), takenOut.end(),
+                                         [](const TakenOut& out) { return out.order == 1; });
+  if (!fromFirstSlot) return;
+  for (int position = 0; position < static_cast<int>(m_sequence.size()); ++position) {
+    if (const Button* button = SequenceButton(position); button && button->order == 1) return;
+  }
+  // The scroll would leave the first slot empty: it takes one step more.
+  const int step = m_bLeftScroll ? 1 : -1;
+  for (Button* button : AllButtons()) {
+    if (button->order != kTakenOut) button->order += step;
+  }
 }
 
 void CQeUI2008Dlg::PutBack(Button& button, int order) {
@@ -282,11 +289,6 @@ void CQeUI2008Dlg::ShoworHideSTAButton() {
   EnableBarButtons(ssoInSequence, ccxInSequence);
   int shown = m_host.PageCount() + m_host.SpecialCount() - 2;
 
-  struct TakenOut {
-    Button* button;
-    int order;
-    const char* name;
-  };
   std::vector<TakenOut> takenOut;
   const auto takeOut = [&](int number, const char* name) {
     Button* button = m_host.FindButton(number);
@@ -304,6 +306,7 @@ void CQeUI2008Dlg::ShoworHideSTAButton() {
     if (!available) takeOut(BTN_SSO, "SSO");
   }
   if (ccxInSequence && IsSoftApSystem() && DAZEDUD.CCXForWin7 == 0) takeOut(BTN_CCX, "CCX");
+  if (m_bLeftScroll || m_bRightScroll) KeepFirstSlotFilled(takenOut);
 
   // Few enough buttons for the bar: they take its slots in sequence order,
   // whatever the scrolling did.

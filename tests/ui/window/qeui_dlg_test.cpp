@@ -235,6 +235,25 @@ TEST_F(WindowTest, TheArrowsScrollTheBarOneSlotAtATime) {
   EXPECT_TRUE(machine.HasDebugLine("[QeUI] OnLeft(): Normal button ID = 104, order = 1\n"));
 }
 
+TEST_F(WindowTest, ScrollingPastATakenOutButtonMovesTheBarOneButtonAtATime) {
+  // CCX is taken out on generation 12; the bar still moves one button per
+  // click, whichever side of it the scroll is.
+  for (const char* sequence : {"0,7,1,2,3,4,5,8,9,10", "7,0,1,2,3,4,5,8,9,10"}) {
+    SCOPED_TRACE(sequence);
+    Open(sequence, Machine().Os(12));
+    EXPECT_EQ(Bar(), (std::vector<int>{0, 1, 2, 3, 4, 5, 8, 9}));
+    EXPECT_EQ(Arrow(Q::BTN_LEFT), "off 0");
+    ui->Click(window->ButtonOf(Q::BTN_RIGHT));
+    EXPECT_EQ(Bar(), (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 10}));
+    EXPECT_EQ(Arrow(Q::BTN_RIGHT), "off 0");
+    ui->Click(window->ButtonOf(Q::BTN_LEFT));
+    EXPECT_EQ(Bar(), (std::vector<int>{0, 1, 2, 3, 4, 5, 8, 9}));
+    EXPECT_TRUE(machine.HasDebugLine("[QeUI] ShoworHideSTAButton(): Hide CCX button...\n"));
+    EXPECT_TRUE(machine.HasDebugLine("[QeUI] ShoworHideSTAButton(): Recovery CCX button...\n"));
+    TearDown();
+  }
+}
+
 TEST_F(WindowTest, ChangingToTheProfilePageScrollsItsButtonBackIntoTheBar) {
   Open("0,1,2,3,4,5,8,9,10,11");
   ui->Click(window->ButtonOf(Q::BTN_RIGHT));
