@@ -5,7 +5,11 @@
 //
 // The bar's logic (the button sequence, taking buttons out, scrolling,
 // arrows and fillers) is in qeui_dlg_bar.cpp; the lower frame and the
-// messages of the pages in qeui_dlg_lower.cpp.
+// messages of the pages in qeui_dlg_lower.cpp; Radio, Help and the WMM
+// check in qeui_dlg_radio.cpp; what the agent asks in qeui_dlg_agent.cpp.
+//
+// The page host covers the bar and the upper frame: the bar's buttons are
+// its children along its top, its pages lie on the upper frame.
 #pragma once
 
 #include <array>
