@@ -13,6 +13,7 @@
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
 #include "ui/window/qeui_dlg.h"
+#include "ui/window/window_messages.h"
 
 namespace {
 
@@ -134,6 +135,20 @@ TEST_F(ConfigWindowTest, TheWmmCheckActsOnlyWhileBothRadiosAreOn) {
   window->EnableButton(BarButton::Wmm, false);
   window->CheckWmmButton();
   EXPECT_FALSE(ui->Enabled(wmm));
+}
+
+TEST_F(ConfigWindowTest, TheWpsPagesRequestConnectsTheStoredWpsProfileOnlyWhenItsFlagIsSet) {
+  ASSERT_NO_FATAL_FAILURE(StartUtility());
+  const auto writeFlag = machine.Entry<std::int32_t (*)(std::int32_t)>("QEWL_WriteWPSFlag");
+  for (const std::int32_t flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    writeFlag(flag);
+    machine.ClearDebugLines();
+    plat::SendMessage(window->GetHwnd(), DLG_MSG_EXCHANGE, PAGE_WPS_DLG, 0);
+    machine.RunUntilIdle();
+    EXPECT_TRUE(machine.HasDebugLine("[QeUI] wParam: PAGE_WPS_DLG\n"));
+    EXPECT_EQ(machine.HasDebugLine("[QeUI] --> CHideDlg::ConnectWpsProfile\n"), flag == 1);
+  }
 }
 
 }  // namespace
