@@ -11,6 +11,8 @@ ConfigWindowFactory& Factory() {
 
 void SetConfigWindowFactory(ConfigWindowFactory factory) { Factory() = std::move(factory); }
 
+bool HasConfigWindowFactory() { return static_cast<bool>(Factory()); }
+
 std::unique_ptr<ConfigWindow> CreateConfigWindow(CHideDlg& agent) {
   return Factory() ? Factory()(agent) : nullptr;
 }

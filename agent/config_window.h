@@ -72,4 +72,6 @@ class ConfigWindow {
 // it cannot be created.
 using ConfigWindowFactory = std::function<std::unique_ptr<ConfigWindow>(CHideDlg& agent)>;
 void SetConfigWindowFactory(ConfigWindowFactory factory);
+// Whether a factory is installed (the program's, or a test's in its place).
+bool HasConfigWindowFactory();
 std::unique_ptr<ConfigWindow> CreateConfigWindow(CHideDlg& agent);

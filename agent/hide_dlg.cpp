@@ -179,6 +179,11 @@ std::optional<plat::LResult> CHideDlg::OnMessage(std::uint32_t msg, plat::WParam
       return std::nullopt;
     case WM_SCAN_STATE:
     case WM_EAP_CONFIG_DONE:
+      // The library's EAP dialog has ended: the window it disabled is
+      // the user's again.
+      if (msg == WM_EAP_CONFIG_DONE && HasConfigWindow()) {
+        plat::EnableWindow(m_pQeUI->GetHwnd(), true);
+      }
       if (const SiteSurveyPort* survey = WindowPort(&ConfigWindow::SiteSurvey)) {
         const bool withParameters = msg == WM_SCAN_STATE;
         ForwardToPage(survey->GetHwnd(), msg, withParameters ? wParam : 0,

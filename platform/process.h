@@ -16,6 +16,11 @@ std::string GetCommandArguments();
 // Returns true when it was started.
 bool RunProgram(const char* commandLine, int show);
 
+// Opens a document with the shell's "open" verb (ShellExecute) in the
+// working folder `directory`. Returns true when the shell took it. The
+// headless backend lists it among the programs run as "open <path>".
+bool OpenDocument(const char* path, const char* directory);
+
 }  // namespace plat
 
 namespace plat {

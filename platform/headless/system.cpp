@@ -122,6 +122,12 @@ bool RunProgram(const char* commandLine, int) {
   return true;
 }
 
+bool OpenDocument(const char* path, const char*) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().programsRun.emplace_back(std::string("open ") + (path ? path : ""));
+  return true;
+}
+
 std::uint16_t GetSystemDefaultLanguage() {
   auto lock = Kernel::Get().Acquire();
   return Machine::Get().languageId;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <shellapi.h>
 #include <string>
 
 #include "platform/clock.h"
@@ -83,6 +84,12 @@ std::string GetCommandArguments() { return win32::arguments; }
 
 bool RunProgram(const char* commandLine, int show) {
   return ::WinExec(commandLine, static_cast<UINT>(show)) > 31;
+}
+
+bool OpenDocument(const char* path, const char* directory) {
+  const HINSTANCE result =
+      ::ShellExecuteA(nullptr, "open", path, nullptr, directory, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 void InitControls() {

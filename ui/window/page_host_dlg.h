@@ -43,6 +43,13 @@ class CPageHostDlg : public plat::Dialog {
   std::vector<Button>& SpecialButtons() { return m_specials; }
   // The button with a logical number, normal or special; nullptr for none.
   Button* FindButton(int number);
+  const Button* FindButton(int number) const {
+    return const_cast<CPageHostDlg*>(this)->FindButton(number);
+  }
+  // The logical number of the page shown, -1 before any is.
+  int SelectedNumber() const {
+    return m_nSelected < 0 ? -1 : m_normals[static_cast<std::size_t>(m_nSelected)].number;
+  }
   // The index of the page shown, -1 before the first is.
   int Selected() const { return m_nSelected; }
 

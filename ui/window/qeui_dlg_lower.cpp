@@ -1,0 +1,192 @@
+// The lower frame of the configuration window and the messages by which
+// pages and the agent reach the window.
+#include <cstdint>
+#include <iterator>
+
+#include "agent/hide_dlg.h"
+#include "app/debug_log.h"
+#include "driver/api.h"
+#include "ui/extras/ext_ap_mac_table_dlg.h"
+#include "ui/profiles/authen_status_dlg.h"
+#include "ui/profiles/invalid_id_pw.h"
+#include "ui/profiles/peap_setting_dlg.h"
+#include "ui/profiles/profile_editor_dlg.h"
+#include "ui/profiles/security_editor_dlg.h"
+#include "ui/radio/add_block_ack_dlg.h"
+#include "ui/radio/delete_block_ack_dlg.h"
+#include "ui/survey/ap_detail_info_dlg.h"
+#include "ui/survey/hidden_ssid_dlg.h"
+#include "ui/survey/link_status_dlg.h"
+#include "ui/window/qeui_dlg.h"
+#include "ui/window/window_messages.h"
+#include "ui/wps/page_wps_profile.h"
+
+namespace {
+
+using Q = CQeUI2008Dlg;
+
+std::unique_ptr<CResizeDlg> MakeView(int view) {
+  switch (view) {
+    case 0:
+      return std::make_unique<CLinkStatusDlg>();
+    case 1:
+      return std::make_unique<CAPDetailInfoDlg>();
+    case 2:
+      return std::make_unique<CAddBlockAckDlg>();
+    case 3:
+      return std::make_unique<CDeleteBlockAckDlg>();
+    case 4:
+      return std::make_unique<CProfileEditorDlg>();
+    case 5:
+      return std::make_unique<CHiddenSsidDlg>();
+    case 6:
+      return std::make_unique<CSecurityEditorDlg>();
+    case 7:
+      return std::make_unique<CPeapSettingDlg>();
+    case 8:
+      return std::make_unique<CAuthenStatusDlg>();
+    case 9:
+      return std::make_unique<CPageWPSProfile>();
+    case 10:
+      return std::make_unique<CInvalidIDPW>();
+    default:
+      return std::make_unique<CExtAPMACTableDlg>();
+  }
+}
+
+// A MSG_SHOW_ message: its name for the log, the view it opens and the
+// wParam values that open it (any other value returns to view 0).
+struct ShowMessage {
+  std::uint32_t msg;
+  const char* name;
+  int view;
+  int opens[3];
+};
+
+const ShowMessage kShowMessages[] = {
+    {MSG_SHOW_WPSINFO, "MSG_SHOW_WPSINFO", 1, {1, 2, -1}},
+    {MSG_SHOW_ADDBADLG, "MSG_SHOW_ADDBADLG", 2, {3, -1, -1}},
+    {MSG_SHOW_DELBADLG, "MSG_SHOW_DELBADLG", 3, {3, -1, -1}},
+    {MSG_SHOW_PROFILEEDITOR, "MSG_SHOW_PROFILEEDITOR", 4, {2, 4, 5}},
+    {MSG_SHOW_HIDDENSSID, "MSG_SHOW_HIDDENSSID", 5, {2, -1, -1}},
+    {MSG_SHOW_SECURITYEDITOR, "MSG_SHOW_SECURITYEDITOR", 6, {2, -1, -1}},
+    {MSG_SHOW_PEAPSETTING, "MSG_SHOW_PEAPSETTING", 7, {8, -1, -1}},
+    {MSG_SHOW_INVALIDIDPW, "MSG_SHOW_INVALIDIDPW", 10, {8, -1, -1}},
+    {MSG_SHOW_AUTHSTATUS, "MSG_SHOW_AUTHSTATUS", 8, {9, 10, -1}},
+    {MSG_SHOW_WPSPROFILE, "MSG_SHOW_WPSPROFILE", 9, {1, -1, -1}},
+};
+
+const ShowMessage* FindShowMessage(std::uint32_t msg) {
+  for (const ShowMessage& entry : kShowMessages) {
+    if (entry.msg == msg) return &entry;
+  }
+  return nullptr;
+}
+
+const char* PageCodeName(plat::WParam page) {
+  static constexpr const char* kNames[] = {
+      "PAGE_ADVANCE_DLG", "PAGE_WMM_DLG", "PAGE_STATISTICS_DLG", "PAGE_CCXCFG_DLG",
+      "PAGE_WPS_DLG",     "PAGE_SSO_DLG", "PAGE_LINK_STATUS"};
+  return page < std::size(kNames) ? kNames[page] : nullptr;
+}
+
+const char* RequestName(plat::WParam page, plat::LParam request) {
+  if (request == SET_OID_FROM_REG) return "SET_OID_FROM_REG";
+  if (page == PAGE_ADVANCE_DLG && request == ON_APPLY_NOW_XP) return "ON_APPLY_NOW_XP";
+  if (page == PAGE_LINK_STATUS && request == ON_DBM_CHECK) return "ON_DBM_CHECK";
+  return nullptr;
+}
+
+}  // namespace
+
+bool CQeUI2008Dlg::CreateViews() {
+  const plat::Rect lower = SlotRect(IDC_LOWER_FRAME);
+  for (int view = 0; view < kViewCount; ++view) {
+    std::unique_ptr<CResizeDlg> created = MakeView(view);
+    if (!created->CreatePage(GetHwnd())) return false;
+    plat::MoveWindow(created->GetHwnd(), lower);
+    m_views[static_cast<std::size_t>(view)] = std::move(created);
+  }
+  return true;
+}
+
+void CQeUI2008Dlg::ShowLowerView(int view) {
+  if (view < 0 || view >= kViewCount) return;
+  if (view == 0 && plat::IsWindowVisible(View(0).GetHwnd())) return;
+  if (!m_bShowLowerFrame) {
+    m_bShowLowerFrame = true;
+    SizeToFrames();
+    SetMoreLessButton();
+  }
+  for (const auto& each : m_views) plat::ShowWindow(each->GetHwnd(), SW_HIDE);
+  m_nLowerView = view;
+  plat::ShowWindow(View(view).GetHwnd(), SW_SHOW);
+  if (view == 0) plat::InvalidateWindow(View(0).GetHwnd());
+}
+
+std::optional<plat::LResult> CQeUI2008Dlg::OnMessage(std::uint32_t msg, plat::WParam wParam,
+                                                     plat::LParam lParam) {
+  switch (msg) {
+    case ACTION_INSERT_EXEC:
+      if (m_pAgent) plat::SendMessage(m_pAgent->GetHwnd(), msg, wParam, lParam);
+      break;
+    case WM_MEDIA_CONNECT:
+      if (m_pAgent) plat::SendMessage(m_pAgent->GetHwnd(), msg, wParam, lParam);
+      return 0;
+    case CHANGE_DLG_PAGE:
+      OnChangePage(wParam);
+      return 0;
+    case WM_HELP:
+      if (HasHelpFile()) OnHelp();
+      return 1;
+    case DLG_MSG_EXCHANGE:
+      OnExchange(wParam, lParam);
+      return 0;
+    default:
+      if (FindShowMessage(msg)) {
+        OnShowMessage(msg, wParam, lParam);
+        return 0;
+      }
+      break;
+  }
+  return plat::Dialog::OnMessage(msg, wParam, lParam);
+}
+
+void CQeUI2008Dlg::OnChangePage(plat::WParam page) {
+  const int number = page == PAGE_PROFILE ? BTN_PROFILE : BTN_ADVANCE;
+  const CPageHostDlg::Button* button = m_host.FindButton(number);
+  if (!button) return;
+  if (number == BTN_PROFILE) {
+    // Scroll Profile back into the bar; each step moves it one slot.
+    for (int steps = 0; button->order < 1 && steps < kButtonCount; ++steps) OnLeft();
+  }
+  ClickBarButton(number);
+}
+
+void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) {
+  const ShowMessage& entry = *FindShowMessage(msg);
+  DebugPrint("[QeUI] Msg:%s wParam: %d, lParam: %d\n", entry.name, static_cast<int>(wParam),
+             static_cast<int>(lParam));
+  bool opens = false;
+  for (int value : entry.opens)
+    opens = opens || (value >= 0 && wParam == static_cast<plat::WParam>(value));
+  ShowLowerView(opens ? entry.view : 0);
+}
+
+void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
+  const char* pageName = PageCodeName(page);
+  if (!pageName) return;
+  DebugPrint("[QeUI] wParam: %s\n", pageName);
+  if (const char* requestName = RequestName(page, request)) {
+    DebugPrint("[QeUI] lParam: %s\n", requestName);
+  }
+  // The pages that carry out the other requests (rescan, post-apply
+  // reconnection, counter baselines, stored settings, WPS import, dBm)
+  // take them here once they have their controls.
+  if (page == PAGE_WPS_DLG && request == 0 && m_pAgent &&
+      (QEWL_GetWinOS() >= 10 || QEWL_IsZeroConfig() != 2)) {
+    std::int32_t flag = 0;
+    QEWL_ReadWPSFlag(&flag);
+    if (flag == 1) m_pAgent->ConnectWpsProfile();
+  }
+}
