@@ -1,0 +1,125 @@
+// The controls of the survey and profile pages and views: each page is made
+// in a host window, a few controls that matter are checked by id (class,
+// text, visibility), and every control must lie inside its page with no two
+// visible controls on top of each other.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+
+#include "app/language_table.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_view.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/ui_driver.h"
+#include "ui/survey/hidden_ssid_dlg.h"
+#include "ui/survey/page_site_survey_dlg.h"
+
+namespace {
+
+const plat::DialogTemplate kHostTemplate{1, 560, 200, "Page host", "Trebuchet MS", 8,
+                                         WS_POPUP | WS_CAPTION, {}};
+
+// A control as the page should have it; texts of the language table read
+// as their own key names here.
+struct Expected {
+  int id;
+  const char* className;
+  const char* text;
+  bool shown = true;
+};
+
+bool Overlap(const plat::ControlTemplate& a, const plat::ControlTemplate& b) {
+  return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+class SurveyProfilesPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#define LANGUAGE_KEY(name) g_Language.name = #name;
+#include "app/language_keys.inc"
+#undef LANGUAGE_KEY
+    ASSERT_TRUE(host.Create(nullptr));
+    plat::ShowWindow(host.GetHwnd(), SW_SHOW);
+  }
+  void TearDown() override { g_Language = LanguageTable(); }
+
+  // Creates `page` in the host, shows it and checks it against `expected`
+  // and the layout rules.
+  void Check(CResizeDlg& page, std::initializer_list<Expected> expected) {
+    ASSERT_TRUE(page.CreatePage(host.GetHwnd()));
+    plat::ShowWindow(page.GetHwnd(), SW_SHOW);
+    ui->RunUntilIdle();
+    for (const Expected& control : expected) {
+      SCOPED_TRACE(control.id);
+      const plat::Hwnd item = plat::GetDlgItem(page.GetHwnd(), control.id);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(plat::GetClassName(item), control.className);
+      EXPECT_EQ(plat::GetWindowText(item), control.text);
+      EXPECT_EQ(plat::IsWindowVisible(item), control.shown);
+    }
+    CheckLayout(page);
+  }
+
+  // Every control inside the page, in dialog units and on screen; ids
+  // unique; visible controls apart (a group box holds its contents).
+  static void CheckLayout(const CResizeDlg& page) {
+    const plat::DialogTemplate& tpl = page.Template();
+    const plat::Rect client = plat::GetClientRect(page.GetHwnd());
+    std::set<int> ids;
+    for (const plat::ControlTemplate& row : tpl.controls) {
+      SCOPED_TRACE(row.id);
+      EXPECT_TRUE(row.x >= 0 && row.y >= 0 && row.x + row.cx <= tpl.cx && row.y + row.cy <= tpl.cy);
+      if (row.id == -1) continue;
+      EXPECT_TRUE(ids.insert(row.id).second) << "id used twice";
+      const plat::Rect at =
+          plat::ScreenToClient(page.GetHwnd(), plat::GetWindowRect(page.Item(row.id)));
+      EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= client.right &&
+                  at.bottom <= client.bottom);
+      if (!row.visible || row.kind == plat::ControlKind::GroupBox) continue;
+      for (const plat::ControlTemplate& other : tpl.controls) {
+        if (&other == &row || !other.visible || other.kind == plat::ControlKind::GroupBox) continue;
+        EXPECT_FALSE(Overlap(row, other)) << "overlaps " << other.id;
+      }
+    }
+  }
+
+  headless::Harness machine;
+  std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
+  plat::Dialog host{kHostTemplate};
+};
+
+TEST_F(SurveyProfilesPages, SiteSurvey) {
+  CPageSiteSurveyDlg page;
+  using P = CPageSiteSurveyDlg;
+  Check(page, {
+                  {P::IDC_SORTBY, "Static", "IDS_SITESUR_SORTBY"},
+                  {P::IDC_SORT_SSID, "Button", ""},
+                  {P::IDC_SORT_SIGNAL_TEXT, "Static", "IDS_SITESUR_SIGNAL"},
+                  {P::IDC_SHOW_DBM_TEXT, "Static", "IDS_SHOW_DBM"},
+                  {P::IDC_AP_LIST_TITLE, "QeSeparator", "IDS_SITESUR_AP_LIST"},
+                  {P::IDC_AP_LIST, "QeVirtualList", ""},
+                  {P::IDC_RESCAN, "QeShadeButton", "IDS_SITESUR_RESCAN"},
+                  {P::IDC_ADD_PROFILE, "QeShadeButton", "IDS_SITESUR_ADDPRO"},
+                  {P::IDC_CONNECT, "QeShadeButton", "IDS_SITESUR_CONNECT"},
+              });
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_SORT_SSID)) & WS_GROUP);
+  // Eleven columns, the signal bar's the widest.
+  const plat::ListView list(page.Item(P::IDC_AP_LIST));
+  EXPECT_GT(list.GetColumnWidth(10), list.GetColumnWidth(1));
+  EXPECT_EQ(list.GetColumnWidth(11), 0);
+}
+
+TEST_F(SurveyProfilesPages, HiddenSsidPrompt) {
+  CHiddenSsidDlg page;
+  using P = CHiddenSsidDlg;
+  Check(page, {
+                  {P::IDC_HIDDEN_TEXT, "Static", "IDS_HIDDEN_TEXT"},
+                  {P::IDC_HIDDEN_SSID, "Edit", ""},
+                  {P::IDC_OK, "QeShadeButton", "IDS_OK"},
+                  {P::IDC_CANCEL, "QeShadeButton", "IDS_CANCEL"},
+              });
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_HIDDEN_SSID)).GetLimitText(), 32);
+}
+
+}  // namespace
