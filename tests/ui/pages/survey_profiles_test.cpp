@@ -12,6 +12,7 @@
 #include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/ui_driver.h"
+#include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/page_site_survey_dlg.h"
 
@@ -120,6 +121,17 @@ TEST_F(SurveyProfilesPages, HiddenSsidPrompt) {
                   {P::IDC_CANCEL, "QeShadeButton", "IDS_CANCEL"},
               });
   EXPECT_EQ(plat::Edit(page.Item(P::IDC_HIDDEN_SSID)).GetLimitText(), 32);
+}
+
+TEST_F(SurveyProfilesPages, NetworkDetailKeepsTheTabPlacesHidden) {
+  CAPDetailInfoDlg page;
+  using P = CAPDetailInfoDlg;
+  Check(page, {
+                  {P::IDC_CLOSE, "QeShadeButton", "IDS_BTN_CLOSE"},
+                  {P::IDC_TAB_GENERAL, "Static", "Static", false},
+                  {P::IDC_TAB_CCX, "Static", "Static", false},
+                  {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
+              });
 }
 
 }  // namespace
