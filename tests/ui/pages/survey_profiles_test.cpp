@@ -14,6 +14,7 @@
 #include "platform/headless/ui_driver.h"
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
+#include "ui/survey/link_status_dlg.h"
 #include "ui/survey/page_site_survey_dlg.h"
 
 namespace {
@@ -131,6 +132,27 @@ TEST_F(SurveyProfilesPages, NetworkDetailKeepsTheTabPlacesHidden) {
                   {P::IDC_TAB_GENERAL, "Static", "Static", false},
                   {P::IDC_TAB_CCX, "Static", "Static", false},
                   {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
+              });
+}
+
+TEST_F(SurveyProfilesPages, LinkStatus) {
+  CLinkStatusDlg page;
+  using P = CLinkStatusDlg;
+  Check(page, {
+                  {P::IDC_STATUS_LABEL, "Static", "IDS_LINK_STATUS"},
+                  {P::IDC_STATUS, "Static", ""},
+                  {P::IDC_NETWORK_TYPE_LABEL, "Static", "IDS_NETWORK_TYPE"},
+                  {P::IDC_DEF_GATEWAY_LABEL, "Static", "IDS_LINK_DEF_GATEWAY"},
+                  {P::IDC_RX_RATE_LABEL, "Static", "IDS_LINK_TXRATE"},
+                  {P::IDC_RX_THROUGHPUT_LABEL, "Static", "IDS_LINK_THROUGHT"},
+                  {P::IDC_TX_CHART, "QeStripChart", ""},
+                  {P::IDC_LINK_QUALITY, "QeGradientProgress", ""},
+                  {P::IDC_STRENGTH3, "QeGradientProgress", ""},
+                  {P::IDC_STRENGTH_SPARE, "QeGradientProgress", "", false},
+                  {P::IDC_HT_MCS_LABEL, "Static", "MCS >>"},
+                  {P::IDC_HT_SNR1, "Static", "n/a"},
+                  {P::IDC_HT_STBC_LABEL, "Static", "STBC >>", false},
+                  {P::IDC_HT_STBC, "Static", "n/a", false},
               });
 }
 
