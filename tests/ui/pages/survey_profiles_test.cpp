@@ -15,6 +15,7 @@
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/link_status_dlg.h"
+#include "ui/survey/page_statistics_dlg.h"
 #include "ui/survey/page_site_survey_dlg.h"
 
 namespace {
@@ -153,6 +154,17 @@ TEST_F(SurveyProfilesPages, LinkStatus) {
                   {P::IDC_HT_SNR1, "Static", "n/a"},
                   {P::IDC_HT_STBC_LABEL, "Static", "STBC >>", false},
                   {P::IDC_HT_STBC, "Static", "n/a", false},
+              });
+}
+
+TEST_F(SurveyProfilesPages, StatisticsKeepsTheTabPlacesHidden) {
+  CPageStatisticsDlg page;
+  using P = CPageStatisticsDlg;
+  Check(page, {
+                  {P::IDC_TAB_TX, "Static", "Static", false},
+                  {P::IDC_TAB_RX, "Static", "Static", false},
+                  {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
+                  {P::IDC_RESET_COUNTER, "QeShadeButton", "IDS_STA_RESETCOUNTER"},
               });
 }
 
