@@ -12,6 +12,7 @@
 #include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/ui_driver.h"
+#include "ui/profiles/page_profile_dlg.h"
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/link_status_dlg.h"
@@ -166,6 +167,26 @@ TEST_F(SurveyProfilesPages, StatisticsKeepsTheTabPlacesHidden) {
                   {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
                   {P::IDC_RESET_COUNTER, "QeShadeButton", "IDS_STA_RESETCOUNTER"},
               });
+}
+
+TEST_F(SurveyProfilesPages, Profile) {
+  CPageProfileDlg page;
+  using P = CPageProfileDlg;
+  Check(page, {
+                  {P::IDC_PROFILE_LIST_TITLE, "QeSeparator", "IDS_PROFILE_LIST"},
+                  {P::IDC_PROFILE_LIST, "QeVirtualList", ""},
+                  {P::IDC_ADD, "QeShadeButton", "IDS_PROF_ADD"},
+                  {P::IDC_ACTIVATE, "QeShadeButton", "IDS_PROF_ACTIVATE"},
+                  {P::IDC_EXPORT, "QeShadeButton", "IDS_PROF_EXPORT"},
+                  {P::IDC_USE8021X_LABEL, "Static", "IDS_PROF_USE8021X"},
+                  {P::IDC_TX_POWER_LABEL, "Static", "IDS_PROF_TX_POWER"},
+                  {P::IDC_FRAG_LABEL, "Static", "IDS_PROF_FRAG_THRESHOLD"},
+                  {P::IDC_FRAG, "Static", ""},
+              });
+  // Six columns, the SSID's the widest.
+  const plat::ListView list(page.Item(P::IDC_PROFILE_LIST));
+  EXPECT_GT(list.GetColumnWidth(3), list.GetColumnWidth(2));
+  EXPECT_EQ(list.GetColumnWidth(6), 0);
 }
 
 }  // namespace
