@@ -12,7 +12,12 @@
 #include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/ui_driver.h"
+#include "ui/profiles/authen_status_dlg.h"
+#include "ui/profiles/invalid_id_pw.h"
 #include "ui/profiles/page_profile_dlg.h"
+#include "ui/profiles/peap_setting_dlg.h"
+#include "ui/profiles/profile_editor_dlg.h"
+#include "ui/profiles/security_editor_dlg.h"
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/link_status_dlg.h"
@@ -187,6 +192,18 @@ TEST_F(SurveyProfilesPages, Profile) {
   const plat::ListView list(page.Item(P::IDC_PROFILE_LIST));
   EXPECT_GT(list.GetColumnWidth(3), list.GetColumnWidth(2));
   EXPECT_EQ(list.GetColumnWidth(6), 0);
+}
+
+TEST_F(SurveyProfilesPages, ProfileEditorKeepsTheTabPlacesHidden) {
+  CProfileEditorDlg page;
+  using P = CProfileEditorDlg;
+  Check(page, {
+                  {P::IDC_TAB_SYSCONFIG, "Static", "Static", false},
+                  {P::IDC_TAB_WAPI, "Static", "Static", false},
+                  {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
+                  {P::IDC_OK, "QeShadeButton", "IDS_OK"},
+                  {P::IDC_CANCEL, "QeShadeButton", "IDS_CANCEL"},
+              });
 }
 
 }  // namespace
