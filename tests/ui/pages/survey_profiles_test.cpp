@@ -206,4 +206,16 @@ TEST_F(SurveyProfilesPages, ProfileEditorKeepsTheTabPlacesHidden) {
               });
 }
 
+TEST_F(SurveyProfilesPages, SecurityEditorKeepsTheTabPlacesHidden) {
+  CSecurityEditorDlg page;
+  using P = CSecurityEditorDlg;
+  Check(page, {
+                  {P::IDC_TAB_AUTH_ENCRY, "Static", "Static", false},
+                  {P::IDC_TAB_WAPI, "Static", "Static", false},
+                  {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
+                  {P::IDC_OK, "QeShadeButton", "IDS_OK"},
+                  {P::IDC_CANCEL, "QeShadeButton", "IDS_CANCEL"},
+              });
+}
+
 }  // namespace
