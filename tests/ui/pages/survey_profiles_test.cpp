@@ -218,4 +218,18 @@ TEST_F(SurveyProfilesPages, SecurityEditorKeepsTheTabPlacesHidden) {
               });
 }
 
+TEST_F(SurveyProfilesPages, CredentialPromptHidesThePassword) {
+  CPeapSettingDlg page;
+  using P = CPeapSettingDlg;
+  Check(page, {
+                  {P::IDC_DESCRIPTION, "Static", ""},
+                  {P::IDC_IDENTITY_LABEL, "Static", "IDS_TUNNEL_ID"},
+                  {P::IDC_IDENTITY, "Edit", ""},
+                  {P::IDC_PASSWORD_LABEL, "Static", "IDS_TUNNEL_PASSWORD"},
+                  {P::IDC_OK, "QeShadeButton", "IDS_OK"},
+              });
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_PASSWORD)) & ES_PASSWORD);
+  EXPECT_FALSE(plat::GetStyle(page.Item(P::IDC_IDENTITY)) & ES_PASSWORD);
+}
+
 }  // namespace
