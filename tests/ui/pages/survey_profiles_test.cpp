@@ -232,4 +232,22 @@ TEST_F(SurveyProfilesPages, CredentialPromptHidesThePassword) {
   EXPECT_FALSE(plat::GetStyle(page.Item(P::IDC_IDENTITY)) & ES_PASSWORD);
 }
 
+TEST_F(SurveyProfilesPages, AuthenticationStatusCentresCancelAndHidesOk) {
+  CAuthenStatusDlg page;
+  using P = CAuthenStatusDlg;
+  Check(page, {
+                  {P::IDC_HEADING, "Static", "IDS_AUTHEN_STATUS"},
+                  {P::IDC_CARD, "Static", ""},
+                  {P::IDC_STATUS_LIST, "QeVirtualList", ""},
+                  {P::IDC_OK, "QeShadeButton", "IDS_OK", false},
+                  {P::IDC_CANCEL, "QeShadeButton", "IDS_CANCEL"},
+              });
+  const plat::Rect pageRect = plat::GetWindowRect(page.GetHwnd());
+  const plat::Rect cancel = plat::GetWindowRect(page.Item(P::IDC_CANCEL));
+  EXPECT_NEAR(cancel.left + cancel.right, pageRect.left + pageRect.right, 4);
+  const plat::ListView list(page.Item(P::IDC_STATUS_LIST));
+  EXPECT_GT(list.GetColumnWidth(1), list.GetColumnWidth(0));
+  EXPECT_EQ(list.GetColumnWidth(2), 0);
+}
+
 }  // namespace
