@@ -250,4 +250,21 @@ TEST_F(SurveyProfilesPages, AuthenticationStatusCentresCancelAndHidesOk) {
   EXPECT_EQ(list.GetColumnWidth(2), 0);
 }
 
+TEST_F(SurveyProfilesPages, InvalidIdentityPrompt) {
+  CInvalidIDPW page;
+  using P = CInvalidIDPW;
+  Check(page, {
+                  {P::IDC_CARDNAME_LABEL, "Static", "IDS_STATIC_CARDNAME"},
+                  {P::IDC_PROFILENAME_LABEL, "Static", "IDS_STATIC_PROFILENAME"},
+                  {P::IDC_MESSAGE_LABEL, "Static", "IDS_STATIC_MESSAGE"},
+                  {P::IDC_MESSAGE, "Static", ""},
+                  {P::IDC_IDENTITY_LABEL, "Static", "IDS_TUNNELID"},
+                  {P::IDC_PASSWORD_LABEL, "Static", "IDS_TUNNELPASSWORD"},
+                  {P::IDC_DOMAIN_LABEL, "Static", "IDS_DOMAIN_NAME"},
+                  {P::IDC_DOMAIN, "Edit", ""},
+                  {P::IDC_CANCEL, "QeShadeButton", "IDS_CANCEL"},
+              });
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_PASSWORD)) & ES_PASSWORD);
+}
+
 }  // namespace
