@@ -22,6 +22,8 @@
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/link_status_dlg.h"
 #include "ui/survey/page_statistics_dlg.h"
+#include "ui/survey/page_statistics_rx_dlg.h"
+#include "ui/survey/page_statistics_tx_dlg.h"
 #include "ui/survey/page_site_survey_dlg.h"
 
 namespace {
@@ -171,6 +173,35 @@ TEST_F(SurveyProfilesPages, StatisticsKeepsTheTabPlacesHidden) {
                   {P::IDC_TAB_RX, "Static", "Static", false},
                   {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
                   {P::IDC_RESET_COUNTER, "QeShadeButton", "IDS_STA_RESETCOUNTER"},
+              });
+}
+
+TEST_F(SurveyProfilesPages, StatisticsTransmitTabHidesItsSixthRow) {
+  CPageStatisticsTXDlg page;
+  using P = CPageStatisticsTXDlg;
+  Check(page, {
+                  {P::IDC_TXOK_LABEL, "Static", "IDS_STA_TXOK"},
+                  {P::IDC_TXOK_EQUALS, "Static", "="},
+                  {P::IDC_TXOK, "Static", "0"},
+                  {P::IDC_RTSFAIL_LABEL, "Static", "IDS_STA_RTSFAIL"},
+                  {P::IDC_RTSFAIL, "Static", "0"},
+                  {P::IDC_TXOKNORETRY_LABEL, "Static", "IDS_STA_TXOKNORETRY", false},
+                  {P::IDC_TXOKNORETRY_EQUALS, "Static", "=", false},
+                  {P::IDC_TXOKNORETRY, "Static", "0", false},
+              });
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_TXOK)) & SS_RIGHT);
+}
+
+TEST_F(SurveyProfilesPages, StatisticsReceiveTab) {
+  CPageStatisticsRXDlg page;
+  using P = CPageStatisticsRXDlg;
+  Check(page, {
+                  {P::IDC_RXOK_LABEL, "Static", "IDS_STA_RXOK"},
+                  {P::IDC_RXCRC_LABEL, "Static", "IDS_STA_RXCRC"},
+                  {P::IDC_DROP_LABEL, "Static", "IDS_STA_DROP"},
+                  {P::IDC_RXDUPLI_LABEL, "Static", "IDS_STA_RXDUPLI"},
+                  {P::IDC_RXDUPLI_EQUALS, "Static", "="},
+                  {P::IDC_RXDUPLI, "Static", "0"},
               });
 }
 
