@@ -21,9 +21,13 @@
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/link_status_dlg.h"
+#include "ui/survey/page_80211n_dlg.h"
+#include "ui/survey/page_ccx_dlg.h"
+#include "ui/survey/page_general_dlg.h"
 #include "ui/survey/page_statistics_dlg.h"
 #include "ui/survey/page_statistics_rx_dlg.h"
 #include "ui/survey/page_statistics_tx_dlg.h"
+#include "ui/survey/page_wps_status_dlg.h"
 #include "ui/survey/page_site_survey_dlg.h"
 
 namespace {
@@ -142,6 +146,52 @@ TEST_F(SurveyProfilesPages, NetworkDetailKeepsTheTabPlacesHidden) {
                   {P::IDC_TAB_CCX, "Static", "Static", false},
                   {P::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
               });
+}
+
+TEST_F(SurveyProfilesPages, NetworkDetailGeneralTab) {
+  CPageGeneralDlg page;
+  using P = CPageGeneralDlg;
+  Check(page, {
+                  {P::IDC_SSID_LABEL, "Static", "IDS_SSID"},
+                  {P::IDC_MAC_ADDRESS_LABEL, "Static", "IDS_MAC_ADDRESS"},
+                  {P::IDC_BEACON_INTERVAL_LABEL, "Static", "IDS_BEACON_INTERVAL"},
+                  {P::IDC_BEACON_INTERVAL, "Static", ""},
+                  {P::IDC_SIGNAL, "QeGradientProgress", ""},
+                  {P::IDC_RATES_GROUP, "Button", ""},
+              });
+  // The rates text sits inside its group box.
+  const plat::Rect group = plat::GetWindowRect(page.Item(P::IDC_RATES_GROUP));
+  const plat::Rect rates = plat::GetWindowRect(page.Item(P::IDC_RATES));
+  EXPECT_TRUE(rates.left > group.left && rates.top > group.top && rates.right < group.right &&
+              rates.bottom <= group.bottom);
+}
+
+TEST_F(SurveyProfilesPages, NetworkDetailWpsAndCcxTabs) {
+  CPageWPSStatusDlg wps;
+  Check(wps, {
+                 {CPageWPSStatusDlg::IDC_AUTH_TYPE_LABEL, "Static", "IDS_AUTH_TYPE"},
+                 {CPageWPSStatusDlg::IDC_DEVICE_PW_ID_LABEL, "Static", "IDS_WPS_DEVICE_PW_ID"},
+                 {CPageWPSStatusDlg::IDC_RF_BAND_LABEL, "Static", "IDS_WPS_RF_BAND"},
+                 {CPageWPSStatusDlg::IDC_RF_BAND, "Static", ""},
+             });
+  CPageCCXDlg ccx;
+  Check(ccx, {
+                 {CPageCCXDlg::IDC_CCKM_LABEL, "Static", "CCKM >>"},
+                 {CPageCCXDlg::IDC_CKIP_LABEL, "Static", "Ckip >>"},
+                 {CPageCCXDlg::IDC_CKIP, "Static", ""},
+             });
+}
+
+TEST_F(SurveyProfilesPages, NetworkDetail80211nTabHasAHeaderlessTwoColumnList) {
+  CPage80211nDlg page;
+  using P = CPage80211nDlg;
+  Check(page, {{P::IDC_HT_LIST, "QeVirtualList", ""}});
+  const plat::Hwnd item = page.Item(P::IDC_HT_LIST);
+  EXPECT_TRUE(plat::GetStyle(item) & LVS_SINGLESEL);
+  EXPECT_TRUE(plat::GetStyle(item) & LVS_NOCOLUMNHEADER);
+  const plat::ListView list(item);
+  EXPECT_GT(list.GetColumnWidth(0), list.GetColumnWidth(1));
+  EXPECT_EQ(list.GetColumnWidth(2), 0);
 }
 
 TEST_F(SurveyProfilesPages, LinkStatus) {

@@ -1,0 +1,19 @@
+// The 802.11n tab of the network detail view: one list of the decoded HT fields, a property
+// and its value a row, the groups' header rows in bold.
+// A frameless child of the detail view's tab area, 502 x 115 dialog units.
+#pragma once
+
+#include "ui/window/resize_dlg.h"
+
+class CPage80211nDlg : public CPage<CPage80211nDlg> {
+ public:
+  enum {
+    IDD = 173,
+    IDC_HT_LIST = 1371,
+  };
+
+  CPage80211nDlg();
+
+ private:
+  void OnInitPage() override;
+};

@@ -1,0 +1,54 @@
+#include "ui/survey/page_wps_status_dlg.h"
+
+#include "app/language_table.h"
+
+namespace {
+
+using K = plat::ControlKind;
+using P = CPageWPSStatusDlg;
+const LanguageTable& L = g_Language;
+
+// Labels right-aligned in one column, values after them, one row each 11 units.
+constexpr int kLabelX = 10, kLabelW = 130, kValueX = 144, kValueW = 350;
+constexpr int Row(int n) { return 5 + 11 * n; }
+
+const plat::ControlTemplate kControls[] = {
+    // id                          kind       x        y       cx       cy text, style, class
+    {P::IDC_AUTH_TYPE_LABEL,       K::Static, kLabelX, Row(0), kLabelW, 9, &L.IDS_AUTH_TYPE,
+     SS_RIGHT},
+    {P::IDC_AUTH_TYPE,             K::Static, kValueX, Row(0), kValueW, 9},
+    {P::IDC_ENCRY_TYPE_LABEL,      K::Static, kLabelX, Row(1), kLabelW, 9, &L.IDS_ENCRY_TYPE,
+     SS_RIGHT},
+    {P::IDC_ENCRY_TYPE,            K::Static, kValueX, Row(1), kValueW, 9},
+    {P::IDC_CONFIG_METH_LABEL,     K::Static, kLabelX, Row(2), kLabelW, 9, &L.IDS_WPS_CONFIG_METH,
+     SS_RIGHT},
+    {P::IDC_CONFIG_METH,           K::Static, kValueX, Row(2), kValueW, 9},
+    {P::IDC_DEVICE_PW_ID_LABEL,    K::Static, kLabelX, Row(3), kLabelW, 9, &L.IDS_WPS_DEVICE_PW_ID,
+     SS_RIGHT},
+    {P::IDC_DEVICE_PW_ID,          K::Static, kValueX, Row(3), kValueW, 9},
+    {P::IDC_SELECTED_REG_LABEL,    K::Static, kLabelX, Row(4), kLabelW, 9, &L.IDS_WPS_SELECTED_REG,
+     SS_RIGHT},
+    {P::IDC_SELECTED_REG,          K::Static, kValueX, Row(4), kValueW, 9},
+    {P::IDC_STATE_LABEL,           K::Static, kLabelX, Row(5), kLabelW, 9, &L.IDS_WPS_STATE,
+     SS_RIGHT},
+    {P::IDC_STATE,                 K::Static, kValueX, Row(5), kValueW, 9},
+    {P::IDC_VERSION_LABEL,         K::Static, kLabelX, Row(6), kLabelW, 9, &L.IDS_WPS_VERSION,
+     SS_RIGHT},
+    {P::IDC_VERSION,               K::Static, kValueX, Row(6), kValueW, 9},
+    {P::IDC_AP_SETUP_LOCKED_LABEL, K::Static, kLabelX, Row(7), kLabelW, 9,
+     &L.IDS_WPS_AP_SETUP_LOCKED, SS_RIGHT},
+    {P::IDC_AP_SETUP_LOCKED,       K::Static, kValueX, Row(7), kValueW, 9},
+    {P::IDC_UUID_E_LABEL,          K::Static, kLabelX, Row(8), kLabelW, 9, &L.IDS_WPS_UUID_E,
+     SS_RIGHT},
+    {P::IDC_UUID_E,                K::Static, kValueX, Row(8), kValueW, 9},
+    {P::IDC_RF_BAND_LABEL,         K::Static, kLabelX, Row(9), kLabelW, 9, &L.IDS_WPS_RF_BAND,
+     SS_RIGHT},
+    {P::IDC_RF_BAND,               K::Static, kValueX, Row(9), kValueW, 9},
+};
+
+const plat::DialogTemplate kTemplate{P::IDD, 502, 115, "", "Trebuchet MS", 8, WS_CHILD, kControls,
+                                     WS_EX_CONTROLPARENT};
+
+}  // namespace
+
+CPageWPSStatusDlg::CPageWPSStatusDlg() : CPage(kTemplate, {}) {}
