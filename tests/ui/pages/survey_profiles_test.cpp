@@ -24,11 +24,11 @@
 #include "ui/survey/page_80211n_dlg.h"
 #include "ui/survey/page_ccx_dlg.h"
 #include "ui/survey/page_general_dlg.h"
+#include "ui/survey/page_site_survey_dlg.h"
 #include "ui/survey/page_statistics_dlg.h"
 #include "ui/survey/page_statistics_rx_dlg.h"
 #include "ui/survey/page_statistics_tx_dlg.h"
 #include "ui/survey/page_wps_status_dlg.h"
-#include "ui/survey/page_site_survey_dlg.h"
 
 namespace {
 
