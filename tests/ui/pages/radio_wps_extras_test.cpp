@@ -1,0 +1,115 @@
+// The controls of the radio, WPS and extra pages and views: each is created
+// in a host window and a few controls that matter are checked (class, text,
+// shown or hidden as the template makes them), and every control of its
+// template lies inside the page without covering another.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "app/language_table.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/ui_driver.h"
+#include "ui/extras/page_about_dlg.h"
+
+namespace {
+
+const plat::DialogTemplate kHostTemplate{1, 600, 200, "Host", "Trebuchet MS", 8,
+                                         WS_POPUP | WS_CAPTION, {}};
+
+// A control as the page creates it. A language key gets a text of its own
+// before the page is created ("<id>"), so that the row shows that the key,
+// not a literal, gives the control its text.
+struct Row {
+  int id;
+  const char* className;
+  std::string* key = nullptr;
+  const char* literal = "";
+  bool visible = true;
+};
+
+// The height a drop-down list takes on the page while it is closed.
+constexpr int kClosedComboHeight = 12;
+
+plat::Rect Bounds(const plat::ControlTemplate& row) {
+  const int cy = row.kind == plat::ControlKind::ComboDropList ? kClosedComboHeight : row.cy;
+  return {row.x, row.y, row.x + row.cx, row.y + cy};
+}
+
+bool Overlap(const plat::Rect& a, const plat::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class PagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(host.Create(nullptr)); }
+  void TearDown() override { g_Language = LanguageTable(); }
+
+  // Creates `page` in the host and checks `rows` and the layout of its
+  // template (`cx` x `cy` dialog units).
+  void Check(CResizeDlg& page, std::span<const Row> rows, int cx, int cy) {
+    for (const Row& row : rows) {
+      if (row.key) *row.key = "<" + std::to_string(row.id) + ">";
+    }
+    ASSERT_TRUE(page.CreatePage(host.GetHwnd()));
+    for (const Row& row : rows) {
+      SCOPED_TRACE("control " + std::to_string(row.id));
+      const plat::Hwnd control = plat::GetDlgItem(page.GetHwnd(), row.id);
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(plat::GetClassName(control), row.className);
+      EXPECT_EQ(plat::GetWindowText(control), row.key ? *row.key : std::string(row.literal));
+      EXPECT_EQ((plat::GetStyle(control) & WS_VISIBLE) != 0, row.visible);
+    }
+    CheckLayout(page.Template(), cx, cy);
+  }
+
+  // Every control inside the page; no two shown controls other than group
+  // boxes (which hold others) cover each other.
+  static void CheckLayout(const plat::DialogTemplate& tpl, int cx, int cy) {
+    EXPECT_EQ(tpl.cx, cx);
+    EXPECT_EQ(tpl.cy, cy);
+    const auto shown = [](const plat::ControlTemplate& row) {
+      return row.visible && row.kind != plat::ControlKind::GroupBox;
+    };
+    for (std::size_t i = 0; i < tpl.controls.size(); ++i) {
+      const plat::ControlTemplate& a = tpl.controls[i];
+      const plat::Rect r = Bounds(a);
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= cx && r.bottom <= cy)
+          << "control " << a.id << " outside the page";
+      if (!shown(a)) continue;
+      for (std::size_t j = i + 1; j < tpl.controls.size(); ++j) {
+        const plat::ControlTemplate& b = tpl.controls[j];
+        EXPECT_FALSE(shown(b) && Overlap(r, Bounds(b)))
+            << "controls " << a.id << " and " << b.id << " overlap";
+      }
+    }
+  }
+
+  headless::Harness machine;
+  std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
+  plat::Dialog host{kHostTemplate};
+};
+
+TEST_F(PagesTest, AboutPage) {
+  using P = CPageAboutDlg;
+  const Row rows[] = {
+      {P::IDC_GROUP, "Button"},
+      {P::IDC_COPYRIGHT, "Static", &g_Language.IDS_LEGAL_COPYRIGHT},
+      {P::IDC_QE_VERSION_LABEL, "Static", &g_Language.IDS_ABOUT_QE_VERSION},
+      {P::IDC_DRIVER_VERSION_LABEL, "Static", &g_Language.IDS_ABOUT_VERSION},
+      {P::IDC_DLL_VERSION_LABEL, "Static", &g_Language.IDS_ABOUT_DLL_VERSION},
+      {P::IDC_DLL_DATE_LABEL, "Static", &g_Language.IDS_ABOUT_DATE},
+      {P::IDC_EEPROM_VERSION_LABEL, "Static", &g_Language.IDS_EEPROMVERSION},
+      {P::IDC_MAC_ADDRESS_LABEL, "Static", &g_Language.IDS_ABOUT_PHY_ADDR},
+      {P::IDC_QE_VERSION, "Static", nullptr, "Version"},
+      {P::IDC_DRIVER_DATE, "Static", nullptr, "Date"},
+      {P::IDC_FW_VERSION_LABEL, "Static", &g_Language.IDS_FW_VERSION_NAME, "", false},
+      {P::IDC_FW_VERSION, "Static", nullptr, "Version", false},
+      {P::IDC_WEB_SITE, "QeShadeButton", nullptr, P::kWebAddress},
+  };
+  P page;
+  Check(page, rows, 529, 130);
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_QE_VERSION_LABEL)) & SS_RIGHT);
+}
+
+}  // namespace
