@@ -8,9 +8,13 @@
 #include <string>
 
 #include "app/language_table.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/ui_driver.h"
+#include "ui/controls/smart_edit.h"
 #include "ui/extras/page_about_dlg.h"
+#include "ui/radio/page_wmm_dlg.h"
 
 namespace {
 
@@ -34,6 +38,13 @@ constexpr int kClosedComboHeight = 12;
 plat::Rect Bounds(const plat::ControlTemplate& row) {
   const int cy = row.kind == plat::ControlKind::ComboDropList ? kClosedComboHeight : row.cy;
   return {row.x, row.y, row.x + row.cx, row.y + cy};
+}
+
+// The columns of a report list.
+int Columns(plat::Hwnd list) {
+  int count = 0;
+  while (plat::ListView(list).GetColumnWidth(count) > 0) ++count;
+  return count;
 }
 
 bool Overlap(const plat::Rect& a, const plat::Rect& b) {
@@ -110,6 +121,33 @@ TEST_F(PagesTest, AboutPage) {
   P page;
   Check(page, rows, 529, 130);
   EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_QE_VERSION_LABEL)) & SS_RIGHT);
+}
+
+TEST_F(PagesTest, WmmPage) {
+  using P = CPageWMMDlg;
+  const Row rows[] = {
+      {P::IDC_STATUS_GROUP, "Button", &g_Language.IDS_WMM_SETUP_STATUS},
+      {P::IDC_WMM_STATUS_LABEL, "Static", nullptr, "WMM >>"},
+      {P::IDC_DLS_STATUS_LABEL, "Static", &g_Language.IDS_DL},
+      {P::IDC_WMM_ENABLE, "Button"},
+      {P::IDC_WMM_ENABLE_LABEL, "Static", &g_Language.IDS_WMM_Enable},
+      {P::IDC_AC_VO_LABEL, "Static", &g_Language.IDS_WMM_AC_VO},
+      {P::IDC_MAC_1, "QeSmartEdit"},
+      {P::IDC_MAC_6, "QeSmartEdit"},
+      {P::IDC_TIMEOUT, "Edit"},
+      {P::IDC_DLS_LIST, "QeVirtualList"},
+      {P::IDC_SETUP, "Button", &g_Language.IDS_APPLY},
+      {P::IDC_TEAR_DOWN, "Button", &g_Language.IDS_TEAR_DOWN},
+  };
+  P page;
+  Check(page, rows, 529, 130);
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_AC_BK)) & BS_AUTOCHECKBOX);
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_TIMEOUT)) & ES_NUMBER);
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_TIMEOUT)).GetLimitText(), 5);
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_MAC_1)).GetLimitText(), 2);
+  EXPECT_EQ(plat::ControlObject<CSmartEdit>(page.Item(P::IDC_MAC_6))->Filter(),
+            EditFilter::HexDigits);
+  EXPECT_EQ(Columns(page.Item(P::IDC_DLS_LIST)), 2);
 }
 
 }  // namespace
