@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app/language_table.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/ui_driver.h"
 #include "ui/controls/smart_edit.h"
 #include "ui/extras/page_about_dlg.h"
+#include "ui/radio/page_advance_dlg.h"
 #include "ui/radio/page_wmm_dlg.h"
 
 namespace {
@@ -148,6 +150,54 @@ TEST_F(PagesTest, WmmPage) {
   EXPECT_EQ(plat::ControlObject<CSmartEdit>(page.Item(P::IDC_MAC_6))->Filter(),
             EditFilter::HexDigits);
   EXPECT_EQ(Columns(page.Item(P::IDC_DLS_LIST)), 2);
+}
+
+TEST_F(PagesTest, AdvancedPage) {
+  using P = CPageAdvanceDlg;
+  const Row rows[] = {
+      {P::IDC_WIRELESS_MODE_LABEL, "Static", &g_Language.IDS_WIRELESS_MODE},
+      {P::IDC_WIRELESS_MODE, "ComboBox"},
+      {P::IDC_COUNTRY_REGION, "QeSeparator", &g_Language.IDS_COUNTRY_REGION},
+      {P::IDC_COUNTRY_REGION_11A_LABEL, "Static", &g_Language.IDS_STATIC_COUNTRY_REGION_11A},
+      {P::IDC_BG_PROTECTION, "QeMenuButton", nullptr, "Auto"},
+      {P::IDC_TXRATE, "ComboBox"},
+      {P::IDC_FAST_ROAMING, "Button"},
+      {P::IDC_FAST_ROAMING_DBM, "QeSmartEdit"},
+      {P::IDC_FAST_ROAMING_DBM_LABEL, "Static", &g_Language.IDS_FAST_ROAMING_DBM},
+      {P::IDC_ENABLE_11N_LABEL, "Static", &g_Language.IDS_ENABLE_11N_MODE},
+      {P::IDC_APPLY, "Button", &g_Language.IDS_APPLY},
+      // The HT panel waits hidden.
+      {P::IDC_HT_SEPARATOR, "QeSeparator", nullptr, "HT Physical Mode", false},
+      {P::IDC_HT_MODE_GF, "Button", nullptr, "", false},
+      {P::IDC_HT_MODE_GF_LABEL, "Static", nullptr, "GF", false},
+      {P::IDC_STBC_LABEL, "Static", nullptr, "STBC >>", false},
+      {P::IDC_MCS, "ComboBox", nullptr, "", false},
+      {P::IDC_EXTCHA_BELOW_LABEL, "Static", nullptr, "Below", false},
+      {P::IDC_HT_TXRATE_LABEL, "Static", nullptr, "Tx Rate:", false},
+  };
+  g_Language.IDS_AUTO = "Automatic";
+  P page;
+  Check(page, rows, 529, 130);
+
+  const plat::ComboBox regions24(page.Item(P::IDC_COUNTRY_REGION_11BG));
+  ASSERT_EQ(regions24.GetCount(), 8);
+  EXPECT_EQ(regions24.GetItemText(7), "7: CH5-13");
+  const plat::ComboBox regions5(page.Item(P::IDC_COUNTRY_REGION_11A));
+  ASSERT_EQ(regions5.GetCount(), 11);
+  EXPECT_EQ(regions5.GetItemText(10), "10: CH 34, 36, 38, 40, 42, 44, 46, 48, 52, 56, 60, 64");
+  const plat::ComboBox mcs(page.Item(P::IDC_MCS));
+  ASSERT_EQ(mcs.GetCount(), 18);
+  EXPECT_EQ(mcs.GetItemText(0), "Automatic");
+  EXPECT_EQ(mcs.GetItemText(16), "15");
+  EXPECT_EQ(mcs.GetItemText(17), "32");
+  // Each radio row is a group of its own.
+  for (int id : {P::IDC_HT_MODE_MM, P::IDC_BW_20, P::IDC_GI_LONG, P::IDC_STBC_NONE,
+                 P::IDC_EXTCHA_NONE}) {
+    EXPECT_TRUE(plat::GetStyle(page.Item(id)) & WS_GROUP) << id;
+    EXPECT_FALSE(plat::GetStyle(page.Item(id + 1)) & WS_GROUP) << id + 1;
+  }
+  EXPECT_EQ(plat::ControlObject<CSmartEdit>(page.Item(P::IDC_FAST_ROAMING_DBM))->Filter(),
+            EditFilter::SignedDigits);
 }
 
 }  // namespace
