@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/language_table.h"
 #include "platform/controls/combo_box.h"
@@ -15,6 +16,9 @@
 #include "platform/headless/ui_driver.h"
 #include "ui/controls/smart_edit.h"
 #include "ui/extras/page_about_dlg.h"
+#include "ui/radio/add_block_ack_dlg.h"
+#include "ui/radio/delete_block_ack_dlg.h"
+#include "ui/radio/page_80211n_setting_dlg.h"
 #include "ui/radio/page_advance_dlg.h"
 #include "ui/radio/page_wmm_dlg.h"
 
@@ -198,6 +202,81 @@ TEST_F(PagesTest, AdvancedPage) {
   }
   EXPECT_EQ(plat::ControlObject<CSmartEdit>(page.Item(P::IDC_FAST_ROAMING_DBM))->Filter(),
             EditFilter::SignedDigits);
+}
+
+TEST_F(PagesTest, Page80211nShowsTheAmsduAndPowerSaveGroupsAndHidesTheAllButtons) {
+  using P = CPage80211nSettingDlg;
+  const Row rows[] = {
+      {P::IDC_AMSDU, "Button"},
+      {P::IDC_AMSDU_LABEL, "Static", nullptr, "A-MSDU"},
+      {P::IDC_AMSDU_3839_LABEL, "Static", nullptr, "Max: 3839"},
+      {P::IDC_AMSDU_7935, "Button", nullptr, "", false},
+      {P::IDC_AMSDU_7935_LABEL, "Static", nullptr, "Max: 7935", false},
+      {P::IDC_SM_POWER_SAVE_TITLE, "Static", nullptr, "Spatial Multiplexing Power Save"},
+      {P::IDC_SM_DYNAMIC_LABEL, "Static", nullptr, "Dynamic SMPS"},
+      {P::IDC_MPDU_AGGREGATION_SEPARATOR, "QeSeparator", nullptr, "MPDU Aggregation"},
+      {P::IDC_BLOCKACK_AUTO_LABEL, "Static", &g_Language.IDS_BLOCKACK_AUTO},
+      {P::IDC_DENSITY_LABEL, "Static", &g_Language.IDS_BLOCKACK_DENSITY},
+      {P::IDC_DENSITY, "ComboBox"},
+      {P::IDC_APPLY, "Button", &g_Language.IDS_APPLY},
+      {P::IDC_ORIGINATOR_TITLE, "Static", &g_Language.IDS_BLOCKACK_ORIGINATOR},
+      {P::IDC_RECIPIENT_MAC_CAPTION, "Static", &g_Language.IDS_MAC_ADDR},
+      {P::IDC_ORIGINATOR_LIST, "QeVirtualList"},
+      {P::IDC_ORIGINATOR_ADD, "Button", nullptr, "+"},
+      {P::IDC_ORIGINATOR_DELETE, "Button", nullptr, "-"},
+      {P::IDC_ORIGINATOR_DELETE_ALL, "Button", nullptr, "-All", false},
+      {P::IDC_RECIPIENT_ADD, "Button", nullptr, "+", false},
+      {P::IDC_RECIPIENT_DELETE, "Button", nullptr, "-"},
+      {P::IDC_RECIPIENT_DELETE_ALL, "Button", nullptr, "-All", false},
+  };
+  P page;
+  Check(page, rows, 529, 130);
+  const plat::ComboBox density(page.Item(P::IDC_DENSITY));
+  ASSERT_EQ(density.GetCount(), 8);
+  EXPECT_EQ(density.GetItemText(7), "7");
+  // The peer's column takes 14/30 of a list, each of the eight TIDs 1/15.
+  for (int id : {P::IDC_ORIGINATOR_LIST, P::IDC_RECIPIENT_LIST}) {
+    const plat::ListView list(page.Item(id));
+    ASSERT_EQ(Columns(page.Item(id)), 9);
+    EXPECT_NEAR(list.GetColumnWidth(0), 7 * list.GetColumnWidth(1), 7);
+    EXPECT_EQ(list.GetColumnWidth(8), list.GetColumnWidth(1));
+    EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
+    EXPECT_TRUE(list.GetExtendedStyle() & LVS_EX_HEADERDRAGDROP);
+  }
+}
+
+TEST_F(PagesTest, BlockAckViews) {
+  // The two views share their ids and texts; the add view has the window size too.
+  const auto sharedRows = [](const auto& view) {
+    return std::vector<Row>{
+        {view.IDC_TID_LABEL, "Static", &g_Language.IDS_ADD_BLOCKACK_TID},
+        {view.IDC_TID, "ComboBox", nullptr, "0"},
+        {view.IDC_PEERS_TITLE, "Static", &g_Language.IDS_ADD_BLOCKACK_AVAIL_BSSID},
+        {view.IDC_PEERS, "QeVirtualList"},
+        {view.IDC_OK, "Button", &g_Language.IDS_ADD_BLOCKACK_CONFIRM},
+        {view.IDC_CANCEL, "Button", &g_Language.IDS_ADD_BLOCKACK_CANCEL},
+    };
+  };
+  using Add = CAddBlockAckDlg;
+  Add add;
+  std::vector<Row> addRows = sharedRows(add);
+  addRows.push_back(
+      {Add::IDC_WINDOW_SIZE_LABEL, "Static", &g_Language.IDS_ADD_BLOCKACK_WINDOW_SIZE});
+  addRows.push_back({Add::IDC_WINDOW_SIZE, "Edit"});
+  Check(add, addRows, 529, 150);
+  EXPECT_TRUE(plat::GetStyle(add.Item(Add::IDC_WINDOW_SIZE)) & ES_NUMBER);
+
+  CDeleteBlockAckDlg remove;
+  Check(remove, sharedRows(remove), 529, 150);
+  EXPECT_EQ(remove.Item(Add::IDC_WINDOW_SIZE), nullptr);
+
+  // Both offer the eight TIDs, the first chosen, and list the peers in one column.
+  for (const plat::Dialog* view : std::initializer_list<const plat::Dialog*>{&add, &remove}) {
+    const plat::ComboBox tids(view->Item(Add::IDC_TID));
+    EXPECT_EQ(tids.GetCount(), 8);
+    EXPECT_EQ(tids.GetCurSel(), 0);
+    EXPECT_EQ(Columns(view->Item(Add::IDC_PEERS)), 1);
+  }
 }
 
 }  // namespace
