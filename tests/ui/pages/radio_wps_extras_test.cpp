@@ -14,6 +14,7 @@
 #include "platform/controls/list_view.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/ui_driver.h"
+#include "ui/controls/gradient_progress.h"
 #include "ui/controls/smart_edit.h"
 #include "ui/extras/page_about_dlg.h"
 #include "ui/radio/add_block_ack_dlg.h"
@@ -21,6 +22,7 @@
 #include "ui/radio/page_80211n_setting_dlg.h"
 #include "ui/radio/page_advance_dlg.h"
 #include "ui/radio/page_wmm_dlg.h"
+#include "ui/wps/page_wps_dlg.h"
 
 namespace {
 
@@ -277,6 +279,51 @@ TEST_F(PagesTest, BlockAckViews) {
     EXPECT_EQ(tids.GetCurSel(), 0);
     EXPECT_EQ(Columns(view->Item(Add::IDC_PEERS)), 1);
   }
+}
+
+TEST_F(PagesTest, WpsPage) {
+  using P = CPageWPSDlg;
+  const Row rows[] = {
+      {P::IDC_AP_SEPARATOR, "QeSeparator", &g_Language.IDS_SEPARATOR_WPS_AP_LIST},
+      {P::IDC_AP_LIST, "QeVirtualList"},
+      {P::IDC_CREDENTIAL_SEPARATOR, "QeSeparator", &g_Language.IDS_SEPARATOR_WPS_PROFILE_LIST},
+      {P::IDC_CREDENTIAL_LIST, "QeVirtualList"},
+      {P::IDC_PIN, "Button", nullptr, "&PIN"},
+      {P::IDC_PBC, "Button", nullptr, "P&BC"},
+      {P::IDC_RESCAN, "Button", &g_Language.IDS_SITESUR_RESCAN},
+      {P::IDC_BAND_LABEL, "Static", &g_Language.IDS_WIRELESS_MODE},
+      {P::IDC_PIN_GROUP, "Button", &g_Language.IDS_PIN_CODE},
+      {P::IDC_PIN_CODE, "Edit"},
+      {P::IDC_RENEW, "Button", &g_Language.IDS_WPS_RENEW},
+      {P::IDC_ROLE_GROUP, "Button", &g_Language.IDS_CONFIG_MODE},
+      {P::IDC_PROBE_IE_LABEL, "Static", &g_Language.IDS_WPS_PROBE_IE},
+      {P::IDC_AUTO_SELECT, "Button", nullptr, "", false},
+      {P::IDC_AUTO_SELECT_LABEL, "Static", &g_Language.IDS_WPS_AUTO_SELECT, "", false},
+      {P::IDC_PROGRESS, "QeGradientProgress"},
+      {P::IDC_STATUS, "Static", nullptr, "WPS status is not used"},
+      {P::IDC_DETAIL, "Button", &g_Language.IDS_WPS_DETAIL},
+      {P::IDC_IMPORT, "Button", &g_Language.IDS_IMPORT_PROFILE},
+      {P::IDC_DELETE, "Button", &g_Language.IDS_PROF_DEL},
+  };
+  g_Language.IDS_ENROLLEE = "Enrollee";
+  g_Language.IDS_REGISTRAR = "Registrar";
+  g_Language.IDS_WPS_AUTO_PHY_MODE = "Auto";
+  g_Language.IDS_PROGRESS = "Progress >> %d%%";
+  P page;
+  Check(page, rows, 529, 130);
+
+  const plat::ComboBox role(page.Item(P::IDC_ROLE));
+  ASSERT_EQ(role.GetCount(), 2);
+  EXPECT_EQ(role.GetItemText(1), "Registrar");
+  const plat::ComboBox band(page.Item(P::IDC_BAND));
+  ASSERT_EQ(band.GetCount(), 3);
+  EXPECT_EQ(band.GetItemText(2), "Auto");
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_PIN_CODE)) & ES_NUMBER);
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_PIN_CODE)).GetLimitText(), 8);
+  EXPECT_EQ(plat::ControlObject<CGradientProgressCtrl>(page.Item(P::IDC_PROGRESS))->Caption(),
+            "Progress >> 0%");
+  EXPECT_EQ(Columns(page.Item(P::IDC_AP_LIST)), 6);
+  EXPECT_EQ(Columns(page.Item(P::IDC_CREDENTIAL_LIST)), 4);
 }
 
 }  // namespace
