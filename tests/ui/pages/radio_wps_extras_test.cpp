@@ -23,6 +23,7 @@
 #include "ui/radio/page_advance_dlg.h"
 #include "ui/radio/page_wmm_dlg.h"
 #include "ui/wps/page_wps_dlg.h"
+#include "ui/wps/page_wps_profile.h"
 
 namespace {
 
@@ -324,6 +325,45 @@ TEST_F(PagesTest, WpsPage) {
             "Progress >> 0%");
   EXPECT_EQ(Columns(page.Item(P::IDC_AP_LIST)), 6);
   EXPECT_EQ(Columns(page.Item(P::IDC_CREDENTIAL_LIST)), 4);
+}
+
+TEST_F(PagesTest, WpsCredentialViewShowsTextsAndKeepsItsListsHidden) {
+  using V = CPageWPSProfile;
+  const Row rows[] = {
+      {V::IDC_SSID_LABEL, "Static", &g_Language.IDS_SSID},
+      {V::IDC_SSID, "QeSmartEdit"},
+      {V::IDC_BSSID_LABEL, "Static", &g_Language.IDS_SITESUR_BSSID},
+      {V::IDC_AUTH_TEXT, "Static"},
+      {V::IDC_AUTH, "ComboBox", nullptr, "", false},
+      {V::IDC_ENCRYPTION_LABEL, "Static", &g_Language.IDS_ENCRY_TYPE},
+      {V::IDC_ENCRYPTION, "ComboBox", nullptr, "", false},
+      {V::IDC_KEY_LENGTH_TEXT, "Static"},
+      {V::IDC_KEY_LENGTH, "ComboBox", nullptr, "", false},
+      {V::IDC_KEY_INDEX_LABEL, "Static", &g_Language.IDS_KEY_INDEX},
+      {V::IDC_KEY_INDEX, "ComboBox", nullptr, "", false},
+      {V::IDC_KEY_LABEL, "Static", &g_Language.IDS_KEY_MATERIAL},
+      {V::IDC_KEY, "QeSmartEdit"},
+      {V::IDC_SHOW_PASSWORD_LABEL, "Static", &g_Language.IDS_SHOW_PASSWORD},
+      {V::IDC_ASCII_FORMAT, "Button", nullptr, "", false},
+      {V::IDC_ASCII_FORMAT_LABEL, "Static", &g_Language.IDS_ASCII_FORMAT, "", false},
+      {V::IDC_OK, "Button", &g_Language.IDS_OK},
+      {V::IDC_CANCEL, "Button", &g_Language.IDS_CANCEL},
+  };
+  V view;
+  Check(view, rows, 529, 150);
+  // Each list sits where its text is.
+  for (auto [text, list] : {std::pair{V::IDC_AUTH_TEXT, V::IDC_AUTH},
+                            {V::IDC_ENCRYPTION_TEXT, V::IDC_ENCRYPTION},
+                            {V::IDC_KEY_LENGTH_TEXT, V::IDC_KEY_LENGTH},
+                            {V::IDC_KEY_INDEX_TEXT, V::IDC_KEY_INDEX}}) {
+    EXPECT_EQ(plat::GetWindowRect(view.Item(text)).left, plat::GetWindowRect(view.Item(list)).left);
+  }
+  const plat::Edit key(view.Item(V::IDC_KEY));
+  EXPECT_EQ(key.GetPasswordChar(), '*');
+  EXPECT_TRUE(key.IsReadOnly());
+  EXPECT_EQ(key.GetLimitText(), 64);
+  EXPECT_EQ(plat::Edit(view.Item(V::IDC_SSID)).GetLimitText(), 32);
+  EXPECT_EQ(plat::ComboBox(view.Item(V::IDC_KEY_LENGTH)).GetItemText(3), "26");
 }
 
 }  // namespace
