@@ -16,7 +16,9 @@
 #include "platform/headless/ui_driver.h"
 #include "ui/controls/gradient_progress.h"
 #include "ui/controls/smart_edit.h"
+#include "ui/extras/ext_ap_mac_table_dlg.h"
 #include "ui/extras/page_about_dlg.h"
+#include "ui/extras/page_ext_ap_dlg.h"
 #include "ui/radio/add_block_ack_dlg.h"
 #include "ui/radio/delete_block_ack_dlg.h"
 #include "ui/radio/page_80211n_setting_dlg.h"
@@ -364,6 +366,49 @@ TEST_F(PagesTest, WpsCredentialViewShowsTextsAndKeepsItsListsHidden) {
   EXPECT_EQ(key.GetLimitText(), 64);
   EXPECT_EQ(plat::Edit(view.Item(V::IDC_SSID)).GetLimitText(), 32);
   EXPECT_EQ(plat::ComboBox(view.Item(V::IDC_KEY_LENGTH)).GetItemText(3), "26");
+}
+
+TEST_F(PagesTest, SoftApPageAndStationTable) {
+  using P = CPageExtAPDlg;
+  const Row pageRows[] = {
+      {P::IDC_SSID_LABEL, "Static", &g_Language.IDS_PROF_SSID},
+      {P::IDC_SSID, "Edit"},
+      {P::IDC_CHANNEL_LABEL, "Static", &g_Language.IDS_PROF_CHANNEL},
+      {P::IDC_CHANNEL, "ComboBox"},
+      {P::IDC_MAX_PEERS_LABEL, "Static", &g_Language.IDS_EXTAP_MAX_CLIENT},
+      {P::IDC_AUTH_LABEL, "Static", &g_Language.IDS_AUTHTYPE},
+      {P::IDC_ENCRYPTION_LABEL, "Static", &g_Language.IDS_ENCRYP_TYPE},
+      {P::IDC_KEY_LABEL, "Static", &g_Language.IDS_KEY_MATERIAL},
+      {P::IDC_KEY, "Edit"},
+      {P::IDC_SHOW_PASSWORD, "Button"},
+      {P::IDC_SHOW_PASSWORD_LABEL, "Static", &g_Language.IDS_SHOW_PASSWORD},
+      {P::IDC_IP_LABEL, "Static", &g_Language.IDS_LINK_IP_ADDR},
+      {P::IDC_IP, "Static"},
+      {P::IDC_APPLY, "Button", &g_Language.IDS_APPLY},
+  };
+  P page;
+  Check(page, pageRows, 529, 130);
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_MAX_PEERS)) & ES_NUMBER);
+  EXPECT_TRUE(plat::Edit(page.Item(P::IDC_AUTH)).IsReadOnly());
+  EXPECT_TRUE(plat::Edit(page.Item(P::IDC_ENCRYPTION)).IsReadOnly());
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_KEY)).GetPasswordChar(), '*');
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_KEY)).GetLimitText(), 64);
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_SSID)).GetLimitText(), 32);
+
+  using T = CExtAPMACTableDlg;
+  const Row tableRows[] = {
+      {T::IDC_TITLE, "QeSeparator", &g_Language.IDS_MAC_TABLE},
+      {T::IDC_STATIONS, "QeVirtualList"},
+      {T::IDC_BSSID_LABEL, "Static", &g_Language.IDS_SITESUR_BSSID},
+      {T::IDC_BSSID, "Edit"},
+  };
+  T table;
+  Check(table, tableRows, 529, 150);
+  EXPECT_TRUE(plat::Edit(table.Item(T::IDC_BSSID)).IsReadOnly());
+  const plat::ListView stations(table.Item(T::IDC_STATIONS));
+  ASSERT_EQ(Columns(table.Item(T::IDC_STATIONS)), 2);
+  EXPECT_EQ(stations.GetColumnWidth(0), stations.GetColumnWidth(1));
+  EXPECT_TRUE(stations.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
 }
 
 }  // namespace
