@@ -18,6 +18,7 @@
 #include "ui/controls/smart_edit.h"
 #include "ui/extras/ext_ap_mac_table_dlg.h"
 #include "ui/extras/page_about_dlg.h"
+#include "ui/extras/page_ccx_config_dlg.h"
 #include "ui/extras/page_ext_ap_dlg.h"
 #include "ui/radio/add_block_ack_dlg.h"
 #include "ui/radio/delete_block_ack_dlg.h"
@@ -409,6 +410,41 @@ TEST_F(PagesTest, SoftApPageAndStationTable) {
   ASSERT_EQ(Columns(table.Item(T::IDC_STATIONS)), 2);
   EXPECT_EQ(stations.GetColumnWidth(0), stations.GetColumnWidth(1));
   EXPECT_TRUE(stations.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
+}
+
+TEST_F(PagesTest, CcxPageOffersItsOptionsAndKeepsTheOthersHidden) {
+  using P = CPageCCXConfigDlg;
+  const Row rows[] = {
+      {P::IDC_ENABLE, "Button"},
+      {P::IDC_ENABLE_LABEL, "Static", &g_Language.IDS_CCX20},
+      {P::IDC_DCRM_LABEL, "Static", &g_Language.IDS_NON_SERVING_CHANNEL_MEASURE},
+      {P::IDC_MEASURE_LIMIT, "Edit"},
+      {P::IDC_MEASURE_LIMIT_LABEL, "Static", &g_Language.IDS_CCX_MEASURE_TIME_UNIT},
+      {P::IDC_RF_ROAM_LABEL, "Static", &g_Language.IDS_RF_ROAM_ENABLE},
+      {P::IDC_VOICE_RATE_LABEL, "Static", &g_Language.IDS_VOICE_RATE},
+      {P::IDC_CCKM, "Button", nullptr, "", false},
+      {P::IDC_NETWORK_EAP_LABEL, "Static", &g_Language.IDS_NETWORKEAP, "", false},
+      {P::IDC_CAC, "Button", nullptr, "", false},
+      {P::IDC_ROTATE_PROFILE_LABEL, "Static", &g_Language.IDS_ROTATE_PROFILE, "", false},
+      {P::IDC_MFP, "Button", nullptr, "", false},
+      {P::IDC_BUSY_SENSE_LABEL, "Static", nullptr, "Busy Sense", false},
+      {P::IDC_APPLY, "Button", &g_Language.IDS_APPLY},
+      {P::IDC_CAC_LABEL, "Static", &g_Language.IDS_CAC},
+      {P::IDC_CAC_APPLY, "Button", &g_Language.IDS_CAC_APPLY},
+      {P::IDC_DIAGNOSTIC_LABEL, "Static", nullptr, "Diagnostic >>"},
+      {P::IDC_PROFILE, "ComboBox"},
+      {P::IDC_CONNECT, "Button", &g_Language.IDS_PROF_DIAGNOSTIC_CONNECT},
+      {P::IDC_INFORMATION_GROUP, "Button", &g_Language.IDS_STATIC_PROFILE_INFORMATION},
+      {P::IDC_DIAGNOSTIC_CAPABLE_LABEL, "Static", &g_Language.IDS_PROF_DIAGNOSTIC_CAP_HEADER},
+      {P::IDC_DIAGNOSTIC_CAPABLE, "Static"},
+  };
+  P page;
+  Check(page, rows, 529, 130);
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_MEASURE_LIMIT)) & ES_NUMBER);
+  const plat::ComboBox commands(page.Item(P::IDC_CAC_COMMAND));
+  ASSERT_EQ(commands.GetCount(), 3);
+  EXPECT_EQ(commands.GetItemText(0), "ADDTS(Directly send TS)");
+  EXPECT_EQ(commands.GetItemText(2), "RESET");
 }
 
 }  // namespace
