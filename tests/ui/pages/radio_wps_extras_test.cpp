@@ -20,6 +20,7 @@
 #include "ui/extras/page_about_dlg.h"
 #include "ui/extras/page_ccx_config_dlg.h"
 #include "ui/extras/page_ext_ap_dlg.h"
+#include "ui/extras/page_sso_dlg.h"
 #include "ui/radio/add_block_ack_dlg.h"
 #include "ui/radio/delete_block_ack_dlg.h"
 #include "ui/radio/page_80211n_setting_dlg.h"
@@ -445,6 +446,31 @@ TEST_F(PagesTest, CcxPageOffersItsOptionsAndKeepsTheOthersHidden) {
   ASSERT_EQ(commands.GetCount(), 3);
   EXPECT_EQ(commands.GetItemText(0), "ADDTS(Directly send TS)");
   EXPECT_EQ(commands.GetItemText(2), "RESET");
+}
+
+TEST_F(PagesTest, SingleSignOnPage) {
+  using P = CPageSSODlg;
+  const Row rows[] = {
+      {P::IDC_ENABLE, "Button"},
+      {P::IDC_ENABLE_LABEL, "Static", &g_Language.IDS_SSO_ENABLE_SSO_FEATURE},
+      {P::IDC_PERSISTENT_LABEL, "Static", &g_Language.IDS_SSO_ENABLE_PERSISTENT_CONNECTION},
+      {P::IDC_WINLOGON_CREDENTIALS_LABEL, "Static",
+       &g_Language.IDS_SSO_USE_ID_PASSWORD_IN_WINLOGON},
+      {P::IDC_PROMPT_CREDENTIALS_LABEL, "Static", &g_Language.IDS_SSO_PROMPT_ID_PASSWORD_DIALOG},
+      {P::IDC_PROFILE_GROUP, "Button", &g_Language.IDS_GROUP_SSO_PROFILE_LIST},
+      {P::IDC_SELECT_PROFILE_LABEL, "Static", &g_Language.IDS_STATIC_SELECT_PROFILE},
+      {P::IDC_PROFILE, "ComboBox"},
+      {P::IDC_INFORMATION_GROUP, "Button", &g_Language.IDS_STATIC_PROFILE_INFORMATION},
+      {P::IDC_METHOD_LABEL, "Static", &g_Language.IDS_LINK_AUTHEN},
+      {P::IDC_METHOD, "Static"},
+      {P::IDC_APPLY, "Button", &g_Language.IDS_APPLY},
+  };
+  P page;
+  Check(page, rows, 529, 130);
+  // The three credential choices are one radio group.
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_WINLOGON_CREDENTIALS)) & WS_GROUP);
+  EXPECT_FALSE(plat::GetStyle(page.Item(P::IDC_PROMPT_CREDENTIALS)) & WS_GROUP);
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_PROFILE_GROUP)) & WS_GROUP);
 }
 
 }  // namespace
