@@ -54,6 +54,11 @@ const plat::DialogTemplate CPageAboutDlg::kTemplate{
 CPageAboutDlg::CPageAboutDlg() : CPage(kTemplate, {}) {}
 
 void CPageAboutDlg::OnInitPage() {
+  static constexpr int kFontHeight = 16;
+  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL, g_Language.nCharSet});
+  for (const plat::ControlTemplate& control : kControls) {
+    plat::SetWindowFont(Item(control.id), m_font, false);
+  }
   ShadeStyle shade;
   shade.pattern = kShadeVertical;
   shade.granularity = 8;

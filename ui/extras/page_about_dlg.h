@@ -5,6 +5,7 @@
 // A frameless child of the page host's upper frame, 529 x 130 dialog units.
 #pragma once
 
+#include "platform/graphics.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageAboutDlg : public CPage<CPageAboutDlg> {
@@ -43,4 +44,8 @@ class CPageAboutDlg : public CPage<CPageAboutDlg> {
   static const plat::DialogTemplate kTemplate;
 
   void OnInitPage() override;
+
+  // The font of every control: 16 pixels high, of the language table's face
+  // and character set.
+  plat::Font m_font;
 };

@@ -131,9 +131,17 @@ TEST_F(PagesTest, AboutPage) {
       {P::IDC_FW_VERSION, "Static", nullptr, "Version", false},
       {P::IDC_WEB_SITE, "QeShadeButton", nullptr, P::kWebAddress},
   };
+  g_Language.strFaceName = "Tahoma";
   P page;
   Check(page, rows, 529, 130);
   EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_QE_VERSION_LABEL)) & SS_RIGHT);
+  // Labels, values and the button share a font of the language's face, 16 pixels high.
+  for (int id : {P::IDC_COPYRIGHT, P::IDC_DLL_DATE_LABEL, P::IDC_FW_VERSION, P::IDC_MAC_ADDRESS,
+                 P::IDC_WEB_SITE}) {
+    const plat::FontSpec font = plat::GetWindowFontSpec(page.Item(id));
+    EXPECT_EQ(font.face, "Tahoma") << id;
+    EXPECT_EQ(font.height, 16) << id;
+  }
 }
 
 TEST_F(PagesTest, WmmPage) {
