@@ -1,10 +1,32 @@
 #include "ui/radio/delete_block_ack_dlg.h"
 
-namespace {
+#include <string>
 
-const plat::DialogTemplate kTemplate{
-    CDeleteBlockAckDlg::IDD, 529, 150, "", "Trebuchet MS", 8, WS_CHILD, {}, WS_EX_CONTROLPARENT};
+#include "app/language_table.h"
+#include "platform/controls/combo_box.h"
+#include "ui/controls/virtual_list.h"
 
-}  // namespace
+using K = plat::ControlKind;
+using D = CDeleteBlockAckDlg;
+
+const plat::ControlTemplate CDeleteBlockAckDlg::kControls[] = {
+    {D::IDC_TID_LABEL, K::Static, 7, 10, 100, 9, &g_Language.IDS_ADD_BLOCKACK_TID, SS_RIGHT},
+    {D::IDC_TID, K::ComboDropList, 110, 8, 40, 90},
+    {D::IDC_PEERS_TITLE, K::Static, 170, 8, 200, 9, &g_Language.IDS_ADD_BLOCKACK_AVAIL_BSSID},
+    {D::IDC_PEERS, K::Custom, 170, 20, 250, 100, "", WS_TABSTOP, &CVirtualListCtrl::kClass},
+    {D::IDC_OK, K::PushButton, 170, 128, 60, 14, &g_Language.IDS_ADD_BLOCKACK_CONFIRM},
+    {D::IDC_CANCEL, K::PushButton, 236, 128, 60, 14, &g_Language.IDS_ADD_BLOCKACK_CANCEL},
+};
+
+const plat::DialogTemplate CDeleteBlockAckDlg::kTemplate{
+    IDD, 529, 150, "", "Trebuchet MS", 8, WS_CHILD, kControls, WS_EX_CONTROLPARENT};
 
 CDeleteBlockAckDlg::CDeleteBlockAckDlg() : CPage(kTemplate, {}) {}
+
+void CDeleteBlockAckDlg::OnInitPage() {
+  plat::ComboBox tids(Item(IDC_TID));
+  for (int tid = 0; tid <= 7; ++tid) tids.AddString(std::to_string(tid).c_str());
+  tids.SetCurSel(0);
+  static constexpr ui::ListColumn kColumns[] = {{"BSSID", 0.9}};
+  plat::ControlObject<CVirtualListCtrl>(Item(IDC_PEERS))->SetColumns(kColumns);
+}
