@@ -28,6 +28,7 @@
 #include "ui/radio/page_wmm_dlg.h"
 #include "ui/wps/page_wps_dlg.h"
 #include "ui/wps/page_wps_profile.h"
+#include "tests/ui/pages/page_layout.h"
 
 namespace {
 
@@ -45,23 +46,11 @@ struct Row {
   bool visible = true;
 };
 
-// The height a drop-down list takes on the page while it is closed.
-constexpr int kClosedComboHeight = 12;
-
-plat::Rect Bounds(const plat::ControlTemplate& row) {
-  const int cy = row.kind == plat::ControlKind::ComboDropList ? kClosedComboHeight : row.cy;
-  return {row.x, row.y, row.x + row.cx, row.y + cy};
-}
-
 // The columns of a report list.
 int Columns(plat::Hwnd list) {
   int count = 0;
   while (plat::ListView(list).GetColumnWidth(count) > 0) ++count;
   return count;
-}
-
-bool Overlap(const plat::Rect& a, const plat::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 class PagesTest : public ::testing::Test {
@@ -84,29 +73,9 @@ class PagesTest : public ::testing::Test {
       EXPECT_EQ(plat::GetWindowText(control), row.key ? *row.key : std::string(row.literal));
       EXPECT_EQ((plat::GetStyle(control) & WS_VISIBLE) != 0, row.visible);
     }
-    CheckLayout(page.Template(), cx, cy);
-  }
-
-  // Every control inside the page; no two shown controls other than group
-  // boxes (which hold others) cover each other.
-  static void CheckLayout(const plat::DialogTemplate& tpl, int cx, int cy) {
-    EXPECT_EQ(tpl.cx, cx);
-    EXPECT_EQ(tpl.cy, cy);
-    const auto shown = [](const plat::ControlTemplate& row) {
-      return row.visible && row.kind != plat::ControlKind::GroupBox;
-    };
-    for (std::size_t i = 0; i < tpl.controls.size(); ++i) {
-      const plat::ControlTemplate& a = tpl.controls[i];
-      const plat::Rect r = Bounds(a);
-      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= cx && r.bottom <= cy)
-          << "control " << a.id << " outside the page";
-      if (!shown(a)) continue;
-      for (std::size_t j = i + 1; j < tpl.controls.size(); ++j) {
-        const plat::ControlTemplate& b = tpl.controls[j];
-        EXPECT_FALSE(shown(b) && Overlap(r, Bounds(b)))
-            << "controls " << a.id << " and " << b.id << " overlap";
-      }
-    }
+    EXPECT_EQ(page.Template().cx, cx);
+    EXPECT_EQ(page.Template().cy, cy);
+    qe::test::ExpectLayoutKept(page);
   }
 
   headless::Harness machine;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <set>
 
 #include "app/language_table.h"
 #include "platform/controls/edit.h"
@@ -29,6 +28,7 @@
 #include "ui/survey/page_statistics_rx_dlg.h"
 #include "ui/survey/page_statistics_tx_dlg.h"
 #include "ui/survey/page_wps_status_dlg.h"
+#include "tests/ui/pages/page_layout.h"
 
 namespace {
 
@@ -43,10 +43,6 @@ struct Expected {
   const char* text;
   bool shown = true;
 };
-
-bool Overlap(const plat::ControlTemplate& a, const plat::ControlTemplate& b) {
-  return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
-}
 
 class SurveyProfilesPages : public ::testing::Test {
  protected:
@@ -73,30 +69,7 @@ class SurveyProfilesPages : public ::testing::Test {
       EXPECT_EQ(plat::GetWindowText(item), control.text);
       EXPECT_EQ(plat::IsWindowVisible(item), control.shown);
     }
-    CheckLayout(page);
-  }
-
-  // Every control inside the page, in dialog units and on screen; ids
-  // unique; visible controls apart (a group box holds its contents).
-  static void CheckLayout(const CResizeDlg& page) {
-    const plat::DialogTemplate& tpl = page.Template();
-    const plat::Rect client = plat::GetClientRect(page.GetHwnd());
-    std::set<int> ids;
-    for (const plat::ControlTemplate& row : tpl.controls) {
-      SCOPED_TRACE(row.id);
-      EXPECT_TRUE(row.x >= 0 && row.y >= 0 && row.x + row.cx <= tpl.cx && row.y + row.cy <= tpl.cy);
-      if (row.id == -1) continue;
-      EXPECT_TRUE(ids.insert(row.id).second) << "id used twice";
-      const plat::Rect at =
-          plat::ScreenToClient(page.GetHwnd(), plat::GetWindowRect(page.Item(row.id)));
-      EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= client.right &&
-                  at.bottom <= client.bottom);
-      if (!row.visible || row.kind == plat::ControlKind::GroupBox) continue;
-      for (const plat::ControlTemplate& other : tpl.controls) {
-        if (&other == &row || !other.visible || other.kind == plat::ControlKind::GroupBox) continue;
-        EXPECT_FALSE(Overlap(row, other)) << "overlaps " << other.id;
-      }
-    }
+    qe::test::ExpectLayoutKept(page);
   }
 
   headless::Harness machine;
