@@ -47,7 +47,9 @@ bool CPageShotsDlg::OnInitDialog() {
   const plat::Rect rect = plat::GetWindowRect(hwnd);
   plat::MoveWindow(hwnd, {kLeft, kTop, kLeft + rect.Width(), kTop + rect.Height()});
   plat::ShowWindow(hwnd, SW_SHOW);
-  window_->ShowLowerView(0);
+  // The window opens folded; More shows the lower frame.
+  plat::SendMessage(hwnd, WM_COMMAND, plat::MakeWParam(Q::IDC_MORE_LESS, BN_CLICKED),
+                    reinterpret_cast<plat::LParam>(window_->Item(Q::IDC_MORE_LESS)));
   PlanSteps();
   TakeStep();
   return false;
@@ -68,18 +70,34 @@ void CPageShotsDlg::PlanSteps() {
 }
 
 void CPageShotsDlg::TakeStep() {
+  // A page whose button the bar does not show (taken out on this machine)
+  // is out of the user's reach: no screenshot.
+  while (steps_[next_].page >= 0 && !SelectPage(steps_[next_].page)) {
+    plat::OutputDebugText(("pages: no button in the bar for " + steps_[next_].name).c_str());
+    ++next_;
+  }
   const Step& step = steps_[next_];
-  if (step.page >= 0) SelectPage(step.page);
   if (step.view >= 0) window_->ShowLowerView(step.view);
   plat::SetTimer(GetHwnd(), kDrawnTimer, kDrawnDelayMs);
 }
 
-// Scrolls the bar until the page's button shows, then clicks it.
-void CPageShotsDlg::SelectPage(int number) {
+// As the user would: the left arrow until the bar is at its start, the
+// right arrow until the page's button shows, then the button. False when
+// the button does not show.
+bool CPageShotsDlg::SelectPage(int number) {
   const plat::Hwnd button = window_->ButtonOf(number);
-  for (int i = 0; i < Q::kButtonCount && !plat::IsWindowVisible(button); ++i) window_->OnLeft();
-  for (int i = 0; i < Q::kButtonCount && !plat::IsWindowVisible(button); ++i) window_->OnRight();
+  const auto usable = [this](int arrow) {
+    const plat::Hwnd hwnd = window_->ButtonOf(arrow);
+    return plat::IsWindowVisible(hwnd) && plat::IsWindowEnabled(hwnd);
+  };
+  for (int i = 0; i < Q::kButtonCount && usable(Q::BTN_LEFT); ++i) window_->OnLeft();
+  for (int i = 0; i < Q::kButtonCount && !plat::IsWindowVisible(button) && usable(Q::BTN_RIGHT);
+       ++i) {
+    window_->OnRight();
+  }
+  if (!plat::IsWindowVisible(button)) return false;
   window_->ClickBarButton(number);
+  return true;
 }
 
 void CPageShotsDlg::OnTimer(std::uintptr_t id) {

@@ -1,6 +1,6 @@
 // The configuration window shown page by page for screenshots: a dialog
 // titled kTitle, off the screen, makes the window on its own (no agent), opens
-// its lower frame, selects each page by its bar button and then shows each
+// its lower frame (More), selects each page by its bar button and then shows each
 // lower view. After each step has drawn it writes
 //
 //   pages: shot NAME WxH+X+Y
@@ -46,7 +46,7 @@ class CPageShotsDlg : public plat::Dialog {
   };
   void PlanSteps();
   void TakeStep();
-  void SelectPage(int number);
+  bool SelectPage(int number);
   void Fail(const std::string& why);
 
   std::unique_ptr<CQeUI2008Dlg> window_;

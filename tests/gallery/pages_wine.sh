@@ -2,6 +2,7 @@
 # Runs pages.exe under Wine on a virtual display from a copy of the
 # installed program folder and saves one screenshot of the configuration
 # window per page and per lower view: SHOTS/page-NAME.png, view-NAME.png.
+# Pages whose button the bar does not show are named and left out.
 # Fails when the program does not start, a step does not come in time, a
 # screenshot is all but empty or the program ends with an error.
 #
@@ -33,6 +34,7 @@ cp "$work/dist/QeUI.ini" "$work/dist/pages.ini"
 qe_display_start
 qe_wine_prepare "$prefix"
 mkdir -p "$shots"
+rm -f "$shots"/page-*.png "$shots"/view-*.png
 
 (
   cd "$work/dist"
@@ -71,4 +73,5 @@ done
 status="$(cat "$work/pages.exit")"
 [ "$status" = 0 ] || fail "pages.exe ended with $status"
 [ "$taken" -ge 12 ] || fail "only $taken screenshots"
+grep '^pages: no button' "$work/pages.log" || true
 echo "PASS: $taken screenshots"
