@@ -106,10 +106,12 @@ void CPageShotsDlg::OnTimer(std::uintptr_t id) {
     Fail("no one asked for the step after " + steps_[next_].name);
     return;
   }
-  const plat::Rect rect = plat::GetWindowRect(window_->GetHwnd());
+  // The client area: without a window manager nothing draws the frame.
+  const plat::Rect client = plat::GetClientRect(window_->GetHwnd());
+  const plat::Point at = plat::ClientToScreen(window_->GetHwnd(), {0, 0});
   const std::string line = std::string(kShotLine) + " " + steps_[next_].name + " " +
-                           std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()) +
-                           "+" + std::to_string(rect.left) + "+" + std::to_string(rect.top);
+                           std::to_string(client.Width()) + "x" + std::to_string(client.Height()) +
+                           "+" + std::to_string(at.x) + "+" + std::to_string(at.y);
   plat::OutputDebugText(line.c_str());
   plat::SetTimer(GetHwnd(), kWaitTimer, kWaitMs);
 }

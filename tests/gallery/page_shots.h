@@ -1,14 +1,14 @@
 // The configuration window shown page by page for screenshots: a dialog
-// titled kTitle, off the screen, makes the window on its own (no agent), opens
-// its lower frame (More), selects each page by its bar button and then shows each
-// lower view. After each step has drawn it writes
+// titled kTitle, off the screen, makes the window on its own (no agent),
+// opens its lower frame (More), selects each page by its bar button and
+// then shows each lower view. After each step has drawn it writes
 //
 //   pages: shot NAME WxH+X+Y
 //
-// (the window on the screen, as ImageMagick takes a crop) to the debug
-// output and waits for kNextMessage; after the last it writes kDoneLine
-// and ends with 0. It ends with 1 when the window cannot be made or no
-// kNextMessage comes within the wait.
+// (the window's client area on the screen, as ImageMagick takes a crop)
+// to the debug output and waits for kNextMessage; after the last it writes
+// kDoneLine and ends with 0. It ends with 1 when the window cannot be made
+// or no kNextMessage comes within the wait.
 #pragma once
 
 #include <cstdint>

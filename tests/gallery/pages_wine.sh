@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs pages.exe under Wine on a virtual display from a copy of the
 # installed program folder and saves one screenshot of the configuration
-# window per page and per lower view: SHOTS/page-NAME.png, view-NAME.png.
+# window (its client area) per page and per lower view:
+# SHOTS/page-NAME.png, view-NAME.png.
 # Pages whose button the bar does not show are named and left out.
 # Fails when the program does not start, a step does not come in time, a
 # screenshot is all but empty or the program ends with an error.
