@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/language_table.h"
 #include "platform/controls/combo_box.h"
@@ -18,8 +18,10 @@
 #include "platform/headless/harness.h"
 #include "platform/headless/ui_driver.h"
 #include "ui/profiles/page_8021x_dlg.h"
+#include "ui/profiles/page_as_cert_dlg.h"
 #include "ui/profiles/page_auth_encry_dlg.h"
 #include "ui/profiles/page_system_config_dlg.h"
+#include "ui/profiles/page_user_cert_dlg.h"
 #include "ui/profiles/page_wapi_dlg.h"
 
 namespace {
@@ -65,7 +67,7 @@ class ProfileEditorTabs : public ::testing::Test {
 
   // Creates `page` in the host, shows it and checks it against `expected`
   // and the layout rules.
-  void Check(CResizeDlg& page, std::initializer_list<Expected> expected) {
+  void Check(CResizeDlg& page, const std::vector<Expected>& expected) {
     ASSERT_TRUE(page.CreatePage(host.GetHwnd()));
     plat::ShowWindow(page.GetHwnd(), SW_SHOW);
     ui->RunUntilIdle();
@@ -184,6 +186,29 @@ TEST_F(ProfileEditorTabs, EightOhTwoOneXAndWapiKeepTheirSubTabPlacesHidden) {
                   {W::IDC_TAB_AS_CERT, "Static", "Static", false},
                   {W::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
               });
+}
+
+TEST_F(ProfileEditorTabs, WapiCertificatePagesDifferOnlyInTheirHeading) {
+  namespace C = cert_page;
+  const auto common = [](Expected heading) {
+    std::vector<Expected> all{heading};
+    all.insert(all.end(), {
+                              {C::IDC_PATH, "Edit", ""},
+                              {C::IDC_BROWSE, "QeShadeButton", "IDS_BTN_BROWSER"},
+                              {C::IDC_ISSUED_TO_LABEL, "Static", "IDS_ISSUETO"},
+                              {C::IDC_ISSUED_BY_LABEL, "Static", "IDS_ISSUEBY"},
+                              {C::IDC_EXPIRATION_LABEL, "Static", "IDS_EXPIREON"},
+                              {C::IDC_EXPIRATION, "Static", ""},
+                          });
+    return all;
+  };
+  CPageUserCertDlg user;
+  Check(user, common({CPageUserCertDlg::IDC_HEADING, "Static", "IDS_USE_USER_CERT"}));
+  CPageASCertDlg as;
+  Check(as, common({CPageASCertDlg::IDC_HEADING, "Static", "IDS_USE_AS_CERT"}));
+  // The path is shown, not typed.
+  EXPECT_FALSE(plat::IsWindowEnabled(user.Item(C::IDC_PATH)));
+  EXPECT_FALSE(plat::IsWindowEnabled(as.Item(C::IDC_PATH)));
 }
 
 }  // namespace
