@@ -26,6 +26,7 @@ enum class ControlKind {
   GroupBox,
   Edit,
   ComboDropList,  // drop-down list without an edit field
+  ComboEdit,      // edit field with a drop-down list
   ListBox,
   ListView,       // report-style list
   ProgressBar,
@@ -53,6 +54,7 @@ inline constexpr ControlKindInfo kControlKinds[] = {
     {ControlKind::GroupBox, "Button", BS_GROUPBOX},
     {ControlKind::Edit, "Edit", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
     {ControlKind::ComboDropList, "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+    {ControlKind::ComboEdit, "ComboBox", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP},
     {ControlKind::ListBox, "ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
     {ControlKind::ListView, "SysListView32", LVS_REPORT | WS_BORDER | WS_TABSTOP},
     {ControlKind::ProgressBar, "msctls_progress32", PBS_SMOOTH},

@@ -38,9 +38,9 @@ class UiDriver {
   // A click of the left mouse button at the control's centre. Nothing
   // happens when the control or a window it lies on is hidden or disabled.
   virtual void Click(Hwnd control) = 0;
-  // Focuses the edit and types `text` character by character (WM_CHAR), so
-  // that text limits, read-only and digit-only filters apply and EN_CHANGE
-  // comes.
+  // Focuses the edit (or editable combo box) and types `text` character by
+  // character (WM_CHAR), so that text limits, read-only and digit-only
+  // filters apply and EN_CHANGE (CBN_EDITCHANGE) comes.
   virtual void TypeText(Hwnd edit, std::string_view text) = 0;
   // A key (VK_TAB, VK_RETURN, VK_ESCAPE, VK_UP, ...) pressed in `window`:
   // it goes to the focus window when that lies in `window`, else to

@@ -65,9 +65,12 @@ void UiDriverBase::ClickAt(Hwnd control, Point at) {
 void UiDriverBase::TypeText(Hwnd edit, std::string_view text) {
   if (!TakesInput(edit)) return;
   SetFocus(edit);
+  // The focus may go to a child: the edit field of a combo box.
+  const Hwnd focus = GetFocus();
+  const Hwnd target = focus && Within(focus, edit) ? focus : edit;
   // The characters a keyboard gives: no key messages, since the dialog
   // manager would turn those into characters a second time.
-  for (const char c : text) PostMessage(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+  for (const char c : text) PostMessage(target, WM_CHAR, static_cast<unsigned char>(c), 1);
   RunUntilIdle();
 }
 

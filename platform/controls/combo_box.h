@@ -29,6 +29,8 @@ class ComboBox : public Control {
   // -1 when nothing is selected.
   int GetCurSel() const { return static_cast<int>(Send(CB_GETCURSEL)); }
   void SetCurSel(int index) const { Send(CB_SETCURSEL, static_cast<WParam>(index)); }
+  // The most a user can type into the edit field of an editable box.
+  void LimitText(int characters) const { Send(CB_LIMITTEXT, static_cast<WParam>(characters)); }
   int FindStringExact(const char* text) const {
     return static_cast<int>(
         Send(CB_FINDSTRINGEXACT, static_cast<WParam>(-1), reinterpret_cast<LParam>(text)));

@@ -1,12 +1,15 @@
 // HEADLESS BACKEND: no Windows headers, no operating-system window services.
 //
 // The "ComboBox" class as a drop-down list (CBS_DROPDOWNLIST), with its
-// owner-drawn form (CBS_OWNERDRAWFIXED) that its parent draws.
+// owner-drawn form (CBS_OWNERDRAWFIXED) that its parent draws, and as an
+// edit field with a drop-down list (CBS_DROPDOWN): the field keeps its text
+// in the node as an edit does, and a chosen item's text replaces it.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "platform/headless/class_support.h"
+#include "platform/headless/edit_field.h"
 #include "platform/headless/graphics.h"
 #include "platform/headless/window_classes.h"
 #include "platform/headless/window_tree.h"
@@ -35,6 +38,17 @@ int FindExact(const std::vector<std::string>& items, int after, const char* text
 namespace {
 
 bool OwnerDrawn(const WindowNode& node) { return (node.style & CBS_OWNERDRAWFIXED) != 0; }
+
+bool Editable(const WindowNode& node) {
+  return (node.style & CBS_DROPDOWNLIST) == CBS_DROPDOWN;
+}
+
+// The edit field shows the chosen item, all of it selected, or nothing.
+void ShowChosenItem(WindowNode& node) {
+  node.text = node.selection >= 0 ? node.items[static_cast<std::size_t>(node.selection)] : "";
+  node.selectionStart = 0;
+  node.selectionEnd = static_cast<int>(node.text.size());
+}
 
 // The 3-D edge the box draws round itself and the width of its drop-down
 // button.
@@ -156,6 +170,7 @@ bool ChangesItems(std::uint32_t msg) {
 plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wParam,
                            plat::LParam lParam) {
   bool selectionChanged = false;
+  bool textChanged = false;
   bool byDefault = false;
   {
     auto lock = Kernel::Get().Acquire();
@@ -164,6 +179,9 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
     if (!node) return 0;
     if (IsItemMessage(msg)) {
       const plat::LResult result = ItemMessage(*node, msg, wParam, lParam);
+      if (Editable(*node) && (msg == CB_SETCURSEL || msg == CB_RESETCONTENT)) {
+        ShowChosenItem(*node);
+      }
       // Only a change shows; a question (which an owner that draws the
       // items asks while drawing) must not ask for another paint.
       if (ChangesItems(msg)) QueuePaint(tree, hwnd);
@@ -174,14 +192,41 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
       if (msg == CB_SETITEMHEIGHT) QueuePaint(tree, hwnd);
       return result;
     }
-    const std::string shown = node->selection >= 0 ? node->items[static_cast<std::size_t>(node->selection)] : "";
+    const bool editable = Editable(*node);
+    const std::string shown =
+        editable ? node->text
+        : node->selection >= 0 ? node->items[static_cast<std::size_t>(node->selection)]
+                               : "";
     switch (msg) {
       case WM_GETTEXT:
         return CopyText(shown, wParam, lParam);
       case WM_GETTEXTLENGTH:
         return static_cast<plat::LResult>(shown.size());
       case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (editable ? DLGC_HASSETSEL : 0);
+      case WM_SETTEXT:
+        if (!editable) {
+          byDefault = true;
+          break;
+        }
+        node->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        node->selectionStart = node->selectionEnd = 0;
+        textChanged = true;
+        QueuePaint(tree, hwnd);
+        break;
+      case WM_CHAR:
+        // Typing changes the field and leaves no item chosen.
+        if (!editable) {
+          byDefault = true;
+        } else if (TypeIntoField(*node, static_cast<std::uint32_t>(wParam)) == Typed::Changed) {
+          node->selection = -1;
+          textChanged = true;
+          QueuePaint(tree, hwnd);
+        }
+        break;
+      case CB_LIMITTEXT:
+        node->textLimit = wParam == 0 ? 0x7FFFFFFE : static_cast<int>(wParam);
+        return 1;
       case WM_KEYDOWN: {
         // Up and down choose the previous and next item without opening the
         // list.
@@ -191,6 +236,7 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
         if (wParam == VK_UP) next = node->selection < 0 ? 0 : std::max(node->selection - 1, 0);
         if (next != node->selection && next >= 0) {
           node->selection = next;
+          if (editable) ShowChosenItem(*node);
           selectionChanged = true;
           QueuePaint(tree, hwnd);
         }
@@ -210,6 +256,12 @@ plat::LResult ComboBoxProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPar
   }
   if (byDefault) return DefWindowProc(hwnd, msg, wParam, lParam);
   if (selectionChanged) NotifyParent(hwnd, CBN_SELCHANGE);
+  // Before the new text shows and after.
+  if (textChanged) {
+    NotifyParent(hwnd, CBN_EDITUPDATE);
+    NotifyParent(hwnd, CBN_EDITCHANGE);
+  }
+  if (msg == WM_SETTEXT) return 1;
   if (msg == WM_PAINT) {
     int selection = -1;
     std::uintptr_t data = 0;

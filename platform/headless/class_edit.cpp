@@ -6,62 +6,23 @@
 #include <cctype>
 
 #include "platform/headless/class_support.h"
+#include "platform/headless/edit_field.h"
 #include "platform/headless/window_classes.h"
 #include "platform/headless/window_tree.h"
 
 namespace headless {
 namespace {
 
-// Windows' default limit of what a user can type into an edit box.
-constexpr int kDefaultLimit = 32767;
-
-int Limit(const WindowNode& node) { return node.textLimit > 0 ? node.textLimit : kDefaultLimit; }
-
-void ClampSelection(WindowNode& node) {
-  const int length = static_cast<int>(node.text.size());
-  node.selectionStart = std::clamp(node.selectionStart, 0, length);
-  node.selectionEnd = std::clamp(node.selectionEnd, node.selectionStart, length);
-}
-
-// Replaces the selection with `text` as typing does; returns false when
-// the limit leaves no room.
-bool ReplaceSelection(WindowNode& node, const std::string& text) {
-  ClampSelection(node);
-  const auto start = static_cast<std::size_t>(node.selectionStart);
-  const auto selected = static_cast<std::size_t>(node.selectionEnd - node.selectionStart);
-  const std::size_t kept = node.text.size() - selected;
-  const auto limit = static_cast<std::size_t>(Limit(node));
-  const std::size_t room = kept >= limit ? 0 : limit - kept;
-  const std::string fitting = text.substr(0, room);
-  node.text.replace(start, selected, fitting);
-  node.selectionStart = node.selectionEnd = static_cast<int>(start + fitting.size());
-  return fitting.size() == text.size();
-}
-
-enum class Typed { Nothing, Changed, Refused, Full };
-
 Typed TypeCharacter(WindowNode& node, std::uint32_t character) {
   if (node.style & ES_READONLY) return Typed::Nothing;
   node.balloon.shown = false;
-  if (character == VK_BACK) {
-    ClampSelection(node);
-    if (node.selectionStart == node.selectionEnd) {
-      if (node.selectionStart == 0) return Typed::Nothing;
-      --node.selectionStart;
-    }
-    node.text.erase(static_cast<std::size_t>(node.selectionStart),
-                    static_cast<std::size_t>(node.selectionEnd - node.selectionStart));
-    node.selectionEnd = node.selectionStart;
-    return Typed::Changed;
-  }
-  if (character < 0x20 || character > 0xFF) return Typed::Nothing;
-  if ((node.style & ES_NUMBER) && !std::isdigit(static_cast<int>(character))) {
+  if ((node.style & ES_NUMBER) && character >= 0x20 && character <= 0xFF &&
+      !std::isdigit(static_cast<int>(character))) {
     // Windows explains in a balloon why the key did nothing.
     node.balloon = {true, "Unacceptable Character", "You can only type a number here.", TTI_ERROR};
     return Typed::Refused;
   }
-  return ReplaceSelection(node, std::string(1, static_cast<char>(character))) ? Typed::Changed
-                                                                               : Typed::Full;
+  return TypeIntoField(node, character);
 }
 
 }  // namespace

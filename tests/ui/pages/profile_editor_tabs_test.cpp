@@ -1,0 +1,214 @@
+// The controls of the profile editor's tab pages: each page is made in a
+// host window, a few controls that matter are checked by id (class, text,
+// visibility), and every control must lie inside its page with no two
+// visible controls on top of each other. A combo box's template height is
+// that of its dropped list, which may reach past the page; its closed field
+// is what must fit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/language_table.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/ui_driver.h"
+#include "ui/profiles/page_8021x_dlg.h"
+#include "ui/profiles/page_as_cert_dlg.h"
+#include "ui/profiles/page_auth_encry_dlg.h"
+#include "ui/profiles/page_system_config_dlg.h"
+#include "ui/profiles/page_user_cert_dlg.h"
+#include "ui/profiles/page_wapi_dlg.h"
+
+namespace {
+
+const plat::DialogTemplate kHostTemplate{1, 560, 200, "Page host", "Trebuchet MS", 8,
+                                         WS_POPUP | WS_CAPTION, {}};
+
+// A control as the page should have it; texts of the language table read
+// as their own key names here.
+struct Expected {
+  int id;
+  const char* className;
+  const char* text;
+  bool shown = true;
+};
+
+bool IsCombo(const plat::ControlTemplate& row) {
+  return row.kind == plat::ControlKind::ComboDropList || row.kind == plat::ControlKind::ComboEdit;
+}
+
+// The closed height of a combo box, in dialog units.
+constexpr int kComboField = 14;
+
+int HeightOnPage(const plat::ControlTemplate& row) {
+  return IsCombo(row) ? std::min(row.cy, kComboField) : row.cy;
+}
+
+bool Overlap(const plat::ControlTemplate& a, const plat::ControlTemplate& b) {
+  return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + HeightOnPage(b) &&
+         b.y < a.y + HeightOnPage(a);
+}
+
+class ProfileEditorTabs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#define LANGUAGE_KEY(name) g_Language.name = #name;
+#include "app/language_keys.inc"
+#undef LANGUAGE_KEY
+    ASSERT_TRUE(host.Create(nullptr));
+    plat::ShowWindow(host.GetHwnd(), SW_SHOW);
+  }
+  void TearDown() override { g_Language = LanguageTable(); }
+
+  // Creates `page` in the host, shows it and checks it against `expected`
+  // and the layout rules.
+  void Check(CResizeDlg& page, const std::vector<Expected>& expected) {
+    ASSERT_TRUE(page.CreatePage(host.GetHwnd()));
+    plat::ShowWindow(page.GetHwnd(), SW_SHOW);
+    ui->RunUntilIdle();
+    for (const Expected& control : expected) {
+      SCOPED_TRACE(control.id);
+      const plat::Hwnd item = plat::GetDlgItem(page.GetHwnd(), control.id);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(plat::GetClassName(item), control.className);
+      EXPECT_EQ(plat::GetWindowText(item), control.text);
+      EXPECT_EQ(plat::IsWindowVisible(item), control.shown);
+    }
+    CheckLayout(page);
+  }
+
+  // Every control inside the page in dialog units, and but for combo boxes
+  // on screen; ids unique; visible controls apart (a group box holds its
+  // contents).
+  static void CheckLayout(const CResizeDlg& page) {
+    const plat::DialogTemplate& tpl = page.Template();
+    const plat::Rect client = plat::GetClientRect(page.GetHwnd());
+    std::set<int> ids;
+    for (const plat::ControlTemplate& row : tpl.controls) {
+      SCOPED_TRACE(row.id);
+      EXPECT_TRUE(row.x >= 0 && row.y >= 0 && row.x + row.cx <= tpl.cx &&
+                  row.y + HeightOnPage(row) <= tpl.cy);
+      if (row.id == -1) continue;
+      EXPECT_TRUE(ids.insert(row.id).second) << "id used twice";
+      if (!IsCombo(row)) {
+        const plat::Rect at =
+            plat::ScreenToClient(page.GetHwnd(), plat::GetWindowRect(page.Item(row.id)));
+        EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= client.right &&
+                    at.bottom <= client.bottom);
+      }
+      if (!row.visible || row.kind == plat::ControlKind::GroupBox) continue;
+      for (const plat::ControlTemplate& other : tpl.controls) {
+        if (&other == &row || !other.visible || other.kind == plat::ControlKind::GroupBox) continue;
+        EXPECT_FALSE(Overlap(row, other)) << "overlaps " << other.id;
+      }
+    }
+  }
+
+  headless::Harness machine;
+  std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
+  plat::Dialog host{kHostTemplate};
+};
+
+TEST_F(ProfileEditorTabs, SystemConfiguration) {
+  CPageSystemConfigDlg page;
+  using P = CPageSystemConfigDlg;
+  Check(page, {
+                  {P::IDC_PROFILE_LABEL, "Static", "IDS_PROF_PROFILE"},
+                  {P::IDC_PROFILE_ID_LABEL, "Static", "IDS_PROF_PROFILE_ID", false},
+                  {P::IDC_PROFILE_ID, "Edit", "", false},
+                  {P::IDC_SSID, "ComboBox", ""},
+                  {P::IDC_NETTYPE, "QeMenuButton", ""},
+                  {P::IDC_CAM_LABEL, "Static", "IDS_SYS_CAM"},
+                  {P::IDC_USE_RTS_LABEL, "Static", "IDS_SYS_CHECK_RTS"},
+                  {P::IDC_RTS_SLIDER, "QeSlider", ""},
+                  {P::IDC_FRAG_MIN, "Static", "256"},
+                  {P::IDC_FRAG_MAX, "Static", "2346"},
+                  {P::IDC_DIAGNOSTIC_LABEL, "Static", "IDS_PROF_DIAGNOSTIC_CAP"},
+              });
+  // The SSID box takes a typed name, up to 32 characters; the name likewise.
+  const plat::Hwnd ssid = page.Item(P::IDC_SSID);
+  EXPECT_EQ(plat::GetStyle(ssid) & CBS_DROPDOWNLIST, CBS_DROPDOWN);
+  ui->TypeText(ssid, std::string(40, 's'));
+  EXPECT_EQ(plat::ComboBox(ssid).GetText(), std::string(32, 's'));
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_PROFILE_NAME)).GetLimitText(), 32);
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_PROFILE_ID)).GetLimitText(), 3);
+  for (const int number : {P::IDC_PROFILE_ID, P::IDC_RTS, P::IDC_FRAG}) {
+    EXPECT_TRUE(plat::GetStyle(page.Item(number)) & ES_NUMBER) << number;
+  }
+}
+
+TEST_F(ProfileEditorTabs, AuthenticationAndEncryption) {
+  CPageAuthEncryDlg page;
+  using P = CPageAuthEncryDlg;
+  Check(page, {
+                  {P::IDC_AUTH_LABEL, "Static", "IDS_AUTHTYPE"},
+                  {P::IDC_AUTH, "QeMenuButton", ""},
+                  {P::IDC_USE_8021X_LABEL, "Static", "IDS_USE8021X"},
+                  {P::IDC_PSK_FORMAT, "QeMenuButton", "IDS_ASCII"},
+                  {P::IDC_WEP_KEYS_CAPTION, "QeSeparator", "IDS_AUTH_WEPKEY"},
+                  {P::IDC_KEY4_LABEL, "Static", "IDS_AUTH_KEY4"},
+                  {P::IDC_KEY3_FORMAT, "QeMenuButton", "IDS_HEXA"},
+                  {P::IDC_SHOW_PASSWORD_LABEL, "Static", "IDS_SHOW_PASSWORD"},
+              });
+  // Every key starts masked; the pre-shared key takes up to 64 characters.
+  for (const int key : {P::IDC_PSK, P::IDC_KEY1, P::IDC_KEY2, P::IDC_KEY3, P::IDC_KEY4}) {
+    EXPECT_TRUE(plat::GetStyle(page.Item(key)) & ES_PASSWORD) << key;
+  }
+  EXPECT_EQ(plat::Edit(page.Item(P::IDC_PSK)).GetLimitText(), 64);
+  // The transmit key radios are one group.
+  EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_TX_KEY1)) & WS_GROUP);
+  EXPECT_FALSE(plat::GetStyle(page.Item(P::IDC_TX_KEY2)) & WS_GROUP);
+}
+
+TEST_F(ProfileEditorTabs, EightOhTwoOneXAndWapiKeepTheirSubTabPlacesHidden) {
+  CPage8021XDlg dot1x;
+  using X = CPage8021XDlg;
+  Check(dot1x, {
+                   {X::IDC_EAP_LABEL, "Static", "IDS_AUTH_AUTH_TYPE"},
+                   {X::IDC_EAP, "QeMenuButton", ""},
+                   {X::IDC_INNER_LABEL, "Static", "IDS_AUTHPROTOCOAL"},
+                   {X::IDC_SESSION_RESUMPTION, "Button", ""},
+                   {X::IDC_SESSION_RESUMPTION_LABEL, "Static", "IDS_8021X_SESSION_RESUMPTION"},
+                   {X::IDC_TAB_IDENTITY, "Static", "Static", false},
+                   {X::IDC_TAB_SSO, "Static", "Static", false},
+                   {X::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
+               });
+  CPageWAPIDlg wapi;
+  using W = CPageWAPIDlg;
+  Check(wapi, {
+                  {W::IDC_TAB_HOST, "Static", "Static", false},
+                  {W::IDC_TAB_USER_CERT, "Static", "Static", false},
+                  {W::IDC_TAB_AS_CERT, "Static", "Static", false},
+                  {W::IDC_TAB_AREA, "Static", "I'm TAB size.", false},
+              });
+}
+
+TEST_F(ProfileEditorTabs, WapiCertificatePagesDifferOnlyInTheirHeading) {
+  namespace C = cert_page;
+  const auto common = [](Expected heading) {
+    std::vector<Expected> all{heading};
+    all.insert(all.end(), {
+                              {C::IDC_PATH, "Edit", ""},
+                              {C::IDC_BROWSE, "QeShadeButton", "IDS_BTN_BROWSER"},
+                              {C::IDC_ISSUED_TO_LABEL, "Static", "IDS_ISSUETO"},
+                              {C::IDC_ISSUED_BY_LABEL, "Static", "IDS_ISSUEBY"},
+                              {C::IDC_EXPIRATION_LABEL, "Static", "IDS_EXPIREON"},
+                              {C::IDC_EXPIRATION, "Static", ""},
+                          });
+    return all;
+  };
+  CPageUserCertDlg user;
+  Check(user, common({CPageUserCertDlg::IDC_HEADING, "Static", "IDS_USE_USER_CERT"}));
+  CPageASCertDlg as;
+  Check(as, common({CPageASCertDlg::IDC_HEADING, "Static", "IDS_USE_AS_CERT"}));
+  // The path is shown, not typed.
+  EXPECT_FALSE(plat::IsWindowEnabled(user.Item(C::IDC_PATH)));
+  EXPECT_FALSE(plat::IsWindowEnabled(as.Item(C::IDC_PATH)));
+}
+
+}  // namespace
