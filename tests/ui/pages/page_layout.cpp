@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace qe::test {
 namespace {
 
-// The height a drop-down list takes on the page while it is closed.
-constexpr int kClosedComboHeight = 12;
+bool IsCombo(const plat::ControlTemplate& row) {
+  return row.kind == plat::ControlKind::ComboDropList || row.kind == plat::ControlKind::ComboEdit;
+}
+
+// The height a combo box takes on the page while it is closed, at most.
+constexpr int kClosedComboHeight = 14;
 
 plat::Rect Bounds(const plat::ControlTemplate& row) {
-  const int cy = row.kind == plat::ControlKind::ComboDropList ? kClosedComboHeight : row.cy;
+  const int cy = IsCombo(row) ? std::min(row.cy, kClosedComboHeight) : row.cy;
   return {row.x, row.y, row.x + row.cx, row.y + cy};
 }
 
@@ -38,8 +43,8 @@ void ExpectLayoutKept(const CResizeDlg& page) {
     if (row.id != -1) {
       EXPECT_TRUE(ids.insert(row.id).second) << "id used twice";
     }
-    // A drop-down list's window reaches down over its open list.
-    if (row.id != -1 && row.kind != plat::ControlKind::ComboDropList) {
+    // A combo box's window reaches down over its open list.
+    if (row.id != -1 && !IsCombo(row)) {
       const plat::Rect at =
           plat::ScreenToClient(page.GetHwnd(), plat::GetWindowRect(page.Item(row.id)));
       EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= client.right &&

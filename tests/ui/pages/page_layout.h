@@ -1,7 +1,7 @@
 // The layout every page keeps: each control inside the page, in dialog
 // units and on screen; no id used twice; no two shown controls on top of
 // each other (a group box holds others; a drop-down list counts at its
-// closed height).
+// closed height, at most 14 units).
 #pragma once
 
 #include "ui/window/resize_dlg.h"

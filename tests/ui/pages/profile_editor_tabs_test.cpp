@@ -6,9 +6,7 @@
 // is what must fit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "ui/profiles/page_system_config_dlg.h"
 #include "ui/profiles/page_user_cert_dlg.h"
 #include "ui/profiles/page_wapi_dlg.h"
+#include "tests/ui/pages/page_layout.h"
 
 namespace {
 
@@ -37,22 +36,6 @@ struct Expected {
   const char* text;
   bool shown = true;
 };
-
-bool IsCombo(const plat::ControlTemplate& row) {
-  return row.kind == plat::ControlKind::ComboDropList || row.kind == plat::ControlKind::ComboEdit;
-}
-
-// The closed height of a combo box, in dialog units.
-constexpr int kComboField = 14;
-
-int HeightOnPage(const plat::ControlTemplate& row) {
-  return IsCombo(row) ? std::min(row.cy, kComboField) : row.cy;
-}
-
-bool Overlap(const plat::ControlTemplate& a, const plat::ControlTemplate& b) {
-  return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + HeightOnPage(b) &&
-         b.y < a.y + HeightOnPage(a);
-}
 
 class ProfileEditorTabs : public ::testing::Test {
  protected:
@@ -79,34 +62,7 @@ class ProfileEditorTabs : public ::testing::Test {
       EXPECT_EQ(plat::GetWindowText(item), control.text);
       EXPECT_EQ(plat::IsWindowVisible(item), control.shown);
     }
-    CheckLayout(page);
-  }
-
-  // Every control inside the page in dialog units, and but for combo boxes
-  // on screen; ids unique; visible controls apart (a group box holds its
-  // contents).
-  static void CheckLayout(const CResizeDlg& page) {
-    const plat::DialogTemplate& tpl = page.Template();
-    const plat::Rect client = plat::GetClientRect(page.GetHwnd());
-    std::set<int> ids;
-    for (const plat::ControlTemplate& row : tpl.controls) {
-      SCOPED_TRACE(row.id);
-      EXPECT_TRUE(row.x >= 0 && row.y >= 0 && row.x + row.cx <= tpl.cx &&
-                  row.y + HeightOnPage(row) <= tpl.cy);
-      if (row.id == -1) continue;
-      EXPECT_TRUE(ids.insert(row.id).second) << "id used twice";
-      if (!IsCombo(row)) {
-        const plat::Rect at =
-            plat::ScreenToClient(page.GetHwnd(), plat::GetWindowRect(page.Item(row.id)));
-        EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.right <= client.right &&
-                    at.bottom <= client.bottom);
-      }
-      if (!row.visible || row.kind == plat::ControlKind::GroupBox) continue;
-      for (const plat::ControlTemplate& other : tpl.controls) {
-        if (&other == &row || !other.visible || other.kind == plat::ControlKind::GroupBox) continue;
-        EXPECT_FALSE(Overlap(row, other)) << "overlaps " << other.id;
-      }
-    }
+    qe::test::ExpectLayoutKept(page);
   }
 
   headless::Harness machine;
