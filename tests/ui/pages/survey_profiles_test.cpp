@@ -4,13 +4,9 @@
 // visible controls on top of each other.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 
-#include "app/language_table.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_view.h"
-#include "platform/headless/harness.h"
-#include "platform/headless/ui_driver.h"
 #include "ui/profiles/authen_status_dlg.h"
 #include "ui/profiles/invalid_id_pw.h"
 #include "ui/profiles/page_profile_dlg.h"
@@ -28,54 +24,11 @@
 #include "ui/survey/page_statistics_rx_dlg.h"
 #include "ui/survey/page_statistics_tx_dlg.h"
 #include "ui/survey/page_wps_status_dlg.h"
-#include "tests/ui/pages/page_layout.h"
+#include "tests/ui/pages/page_test.h"
 
 namespace {
 
-const plat::DialogTemplate kHostTemplate{1, 560, 200, "Page host", "Trebuchet MS", 8,
-                                         WS_POPUP | WS_CAPTION, {}};
-
-// A control as the page should have it; texts of the language table read
-// as their own key names here.
-struct Expected {
-  int id;
-  const char* className;
-  const char* text;
-  bool shown = true;
-};
-
-class SurveyProfilesPages : public ::testing::Test {
- protected:
-  void SetUp() override {
-#define LANGUAGE_KEY(name) g_Language.name = #name;
-#include "app/language_keys.inc"
-#undef LANGUAGE_KEY
-    ASSERT_TRUE(host.Create(nullptr));
-    plat::ShowWindow(host.GetHwnd(), SW_SHOW);
-  }
-  void TearDown() override { g_Language = LanguageTable(); }
-
-  // Creates `page` in the host, shows it and checks it against `expected`
-  // and the layout rules.
-  void Check(CResizeDlg& page, std::initializer_list<Expected> expected) {
-    ASSERT_TRUE(page.CreatePage(host.GetHwnd()));
-    plat::ShowWindow(page.GetHwnd(), SW_SHOW);
-    ui->RunUntilIdle();
-    for (const Expected& control : expected) {
-      SCOPED_TRACE(control.id);
-      const plat::Hwnd item = plat::GetDlgItem(page.GetHwnd(), control.id);
-      ASSERT_NE(item, nullptr);
-      EXPECT_EQ(plat::GetClassName(item), control.className);
-      EXPECT_EQ(plat::GetWindowText(item), control.text);
-      EXPECT_EQ(plat::IsWindowVisible(item), control.shown);
-    }
-    qe::test::ExpectLayoutKept(page);
-  }
-
-  headless::Harness machine;
-  std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
-  plat::Dialog host{kHostTemplate};
-};
+class SurveyProfilesPages : public qe::test::PageTest {};
 
 TEST_F(SurveyProfilesPages, SiteSurvey) {
   CPageSiteSurveyDlg page;
