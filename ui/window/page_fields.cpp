@@ -67,13 +67,16 @@ bool StoreInteger(plat::Hwnd control, int& value, int low, int high, const std::
 
 bool StoreText(plat::Hwnd control, std::string& value, int limit) {
   std::string text = plat::GetWindowText(control);
-  if (limit > 0 && text.size() > static_cast<std::size_t>(limit)) text.resize(static_cast<std::size_t>(limit));
+  if (limit > 0 && text.size() > static_cast<std::size_t>(limit)) {
+    text.resize(static_cast<std::size_t>(limit));
+  }
   value = std::move(text);
   return true;
 }
 
 bool StoreChoice(plat::Hwnd control, int& index, const std::string* message) {
-  const int chosen = IsListBox(control) ? plat::ListBox(control).GetCurSel() : plat::ComboBox(control).GetCurSel();
+  const int chosen = IsListBox(control) ? plat::ListBox(control).GetCurSel()
+                                        : plat::ComboBox(control).GetCurSel();
   if (chosen < 0 && message) {
     Fail(control, message);
     return false;

@@ -63,7 +63,8 @@ bool CPageHostDlg::OnCommand(int id, int code, plat::Hwnd control) {
   }
   for (const Button& button : m_specials) {
     if (button.hwnd == control) {
-      plat::SendMessage(plat::GetParent(GetHwnd()), WM_COMMAND, plat::MakeWParam(static_cast<unsigned>(id), BN_CLICKED),
+      plat::SendMessage(plat::GetParent(GetHwnd()), WM_COMMAND,
+                        plat::MakeWParam(static_cast<unsigned>(id), BN_CLICKED),
                         reinterpret_cast<plat::LParam>(control));
       return true;
     }

@@ -37,7 +37,8 @@ bool CResizeDlg::OnCommand(int id, int code, plat::Hwnd control) {
 bool CResizeDlg::OnPaint() {
   plat::PaintScope paint(GetHwnd());
   const plat::Rect& client = paint.Client();
-  paint.painter().EtchedEdge({client.left, client.top, client.right, client.top + 2}, plat::edge::kTop);
+  paint.painter().EtchedEdge({client.left, client.top, client.right, client.top + 2},
+                             plat::edge::kTop);
   return true;
 }
 
@@ -48,7 +49,8 @@ bool CResizeDlg::OnLButtonDown(plat::Point at) {
   plat::Hwnd root = GetHwnd();
   while (plat::GetStyle(root) & WS_CHILD) root = plat::GetParent(root);
   const plat::Point screen = plat::ClientToScreen(GetHwnd(), at);
-  plat::SendMessage(root, WM_NCLBUTTONDOWN, static_cast<plat::WParam>(HTCAPTION), plat::MakeLParam(screen.x, screen.y));
+  plat::SendMessage(root, WM_NCLBUTTONDOWN, static_cast<plat::WParam>(HTCAPTION),
+                    plat::MakeLParam(screen.x, screen.y));
   return true;
 }
 
@@ -75,7 +77,8 @@ void CResizeDlg::OnTimer(std::uintptr_t id) {
   }
 }
 
-std::optional<plat::LResult> CResizeDlg::OnMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) {
+std::optional<plat::LResult> CResizeDlg::OnMessage(std::uint32_t msg, plat::WParam wParam,
+                                                  plat::LParam lParam) {
   if (msg == MSG_LIST_CELL && lParam) {
     OnListCell(static_cast<int>(wParam), *reinterpret_cast<ui::ListCell*>(lParam));
     return 0;

@@ -80,7 +80,8 @@ class CResizeDlg : public plat::Dialog {
   bool OnLButtonDown(plat::Point at) override;
   void OnShowWindow(bool show) override;
   void OnTimer(std::uintptr_t id) override;
-  std::optional<plat::LResult> OnMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) override;
+  std::optional<plat::LResult> OnMessage(std::uint32_t msg, plat::WParam wParam,
+                                         plat::LParam lParam) override;
 
  private:
   int m_nLoading = 0;
