@@ -8,12 +8,14 @@
 
 namespace plat {
 
-Font::Font(Font&& other) noexcept : spec_(std::move(other.spec_)), handle_(std::exchange(other.handle_, nullptr)) {}
+Font::Font(Font&& other) noexcept
+    : description_(std::move(other.description_)),
+      handle_(std::exchange(other.handle_, nullptr)) {}
 
 Font& Font::operator=(Font&& other) noexcept {
   if (this != &other) {
     Font released(std::move(*this));
-    spec_ = std::move(other.spec_);
+    description_ = std::move(other.description_);
     handle_ = std::exchange(other.handle_, nullptr);
   }
   return *this;

@@ -12,7 +12,7 @@
 
 namespace plat {
 
-struct FontSpec {
+struct FontDescription {
   std::string face;
   // Character height in pixels (a negative LOGFONT height).
   int height = 13;
@@ -20,23 +20,23 @@ struct FontSpec {
   int charSet = DEFAULT_CHARSET;
   bool italic = false;
   bool underline = false;
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontDescription&, const FontDescription&) = default;
 };
 
 class Font {
  public:
   Font() = default;
-  explicit Font(const FontSpec& spec);
+  explicit Font(const FontDescription& description);
   ~Font();
   Font(Font&& other) noexcept;
   Font& operator=(Font&& other) noexcept;
 
   bool Valid() const { return handle_ != nullptr; }
   FontHandle Handle() const { return handle_; }
-  const FontSpec& Spec() const { return spec_; }
+  const FontDescription& Description() const { return description_; }
 
  private:
-  FontSpec spec_;
+  FontDescription description_;
   FontHandle handle_ = nullptr;
 };
 
@@ -45,7 +45,7 @@ class Font {
 void SetWindowFont(Hwnd hwnd, const Font& font, bool redraw = true);
 // The font a window draws its text with; its face is empty when it uses
 // the system font.
-FontSpec GetWindowFontSpec(Hwnd hwnd);
+FontDescription GetWindowFontDescription(Hwnd hwnd);
 
 // An icon resource of the program at a size in pixels (16, 32, 48); loaded
 // once per process and size, never freed. nullptr when there is no such

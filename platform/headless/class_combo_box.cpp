@@ -56,7 +56,7 @@ constexpr int kEdge = 3;
 constexpr int kButtonWidth = 17;
 
 int FontHeight(const WindowNode& node) {
-  return FontSpecOf(node.font).value_or(SystemFontSpec()).height;
+  return FontDescriptionOf(node.font).value_or(SystemFontDescription()).height;
 }
 
 // Where the box shows the chosen item: inside its edge, left of the button.

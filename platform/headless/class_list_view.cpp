@@ -80,7 +80,7 @@ struct Layout {
 
 Layout LayoutOf(const WindowNode& node) {
   const ListViewState& list = node.listView;
-  const plat::FontSpec font = FontSpecOf(node.font).value_or(SystemFontSpec());
+  const plat::FontDescription font = FontDescriptionOf(node.font).value_or(SystemFontDescription());
   const auto images = ImageListOf(list.images);
   Layout layout;
   layout.width = node.rect.Width();

@@ -99,7 +99,7 @@ plat::Hwnd CreateDialogWindow(plat::Dialog& dialog, const plat::DialogTemplate& 
     node.baseUnitX = BaseUnitX(tpl.fontPoints);
     node.baseUnitY = BaseUnitY(tpl.fontPoints);
     node.dialogFont = std::make_unique<plat::Font>(
-        plat::FontSpec{tpl.fontFace ? tpl.fontFace : "", (tpl.fontPoints * 4 + 2) / 3});
+        plat::FontDescription{tpl.fontFace ? tpl.fontFace : "", (tpl.fontPoints * 4 + 2) / 3});
     node.font = node.dialogFont->Handle();
     node.rect = ToPixels(node, {0, 0, tpl.cx, tpl.cy});
     if (child) {

@@ -28,7 +28,7 @@ struct DrawCommand {
   // Image: index.
   std::uint32_t value = 0;
   std::string text;      // Text; Bitmap: its label
-  plat::FontSpec font;   // Text
+  plat::FontDescription font;   // Text
   int resource = 0;      // Image: the image list's bitmap resource
 };
 
@@ -68,7 +68,7 @@ class RecordingPainter : public plat::Painter {
 
 // The size of a text in a font, as the headless machine measures it: the
 // font's average character width per character and its height per line.
-plat::Size MeasureTextIn(std::string_view text, const plat::FontSpec& font);
+plat::Size MeasureTextIn(std::string_view text, const plat::FontDescription& font);
 
 inline plat::DeviceContext ToDeviceContext(Canvas& canvas) {
   return reinterpret_cast<plat::DeviceContext>(&canvas);

@@ -17,7 +17,7 @@ namespace {
 
 struct Registry {
   std::mutex mutex;
-  std::map<plat::FontHandle, plat::FontSpec> fonts;
+  std::map<plat::FontHandle, plat::FontDescription> fonts;
   std::vector<IconRecord> icons;
   std::map<plat::ImageListHandle, ImageListRecord> imageLists;
   std::map<plat::BitmapHandle, plat::Size> bitmaps;
@@ -37,7 +37,7 @@ Registry& Objects() {
 
 }  // namespace
 
-std::optional<plat::FontSpec> FontSpecOf(plat::FontHandle font) {
+std::optional<plat::FontDescription> FontDescriptionOf(plat::FontHandle font) {
   Registry& objects = Objects();
   std::lock_guard guard(objects.mutex);
   auto it = objects.fonts.find(font);
@@ -45,7 +45,9 @@ std::optional<plat::FontSpec> FontSpecOf(plat::FontHandle font) {
   return it->second;
 }
 
-plat::FontSpec SystemFontSpec() { return {"MS Shell Dlg", 13, FW_NORMAL, DEFAULT_CHARSET}; }
+plat::FontDescription SystemFontDescription() {
+  return {"MS Shell Dlg", 13, FW_NORMAL, DEFAULT_CHARSET};
+}
 
 std::optional<IconRecord> IconOf(plat::IconHandle icon) {
   Registry& objects = Objects();
@@ -69,11 +71,11 @@ namespace plat {
 
 using headless::Objects;
 
-Font::Font(const FontSpec& spec) : spec_(spec) {
+Font::Font(const FontDescription& description) : description_(description) {
   auto& objects = Objects();
   std::lock_guard guard(objects.mutex);
   handle_ = objects.NewHandle<FontHandle>();
-  objects.fonts[handle_] = spec;
+  objects.fonts[handle_] = description;
 }
 
 Font::~Font() {
@@ -87,9 +89,9 @@ void SetWindowFont(Hwnd hwnd, const Font& font, bool redraw) {
   SendMessage(hwnd, WM_SETFONT, reinterpret_cast<WParam>(font.Handle()), redraw ? 1 : 0);
 }
 
-FontSpec GetWindowFontSpec(Hwnd hwnd) {
+FontDescription GetWindowFontDescription(Hwnd hwnd) {
   const auto handle = reinterpret_cast<FontHandle>(SendMessage(hwnd, WM_GETFONT, 0, 0));
-  return headless::FontSpecOf(handle).value_or(FontSpec{"", 0});
+  return headless::FontDescriptionOf(handle).value_or(FontDescription{"", 0});
 }
 
 IconHandle LoadIconResource(int iconId, int size) {

@@ -11,9 +11,9 @@
 namespace headless {
 
 // The font behind a handle, if it is alive.
-std::optional<plat::FontSpec> FontSpecOf(plat::FontHandle font);
+std::optional<plat::FontDescription> FontDescriptionOf(plat::FontHandle font);
 // The system's dialog font, for windows without one of their own.
-plat::FontSpec SystemFontSpec();
+plat::FontDescription SystemFontDescription();
 
 struct IconRecord {
   int id = 0;

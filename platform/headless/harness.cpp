@@ -315,14 +315,14 @@ std::optional<BalloonTip> Harness::Balloon(plat::Hwnd edit) const {
   return node->balloon;
 }
 
-plat::FontSpec Harness::FontOf(plat::Hwnd hwnd) const {
+plat::FontDescription Harness::FontOf(plat::Hwnd hwnd) const {
   plat::FontHandle font = nullptr;
   {
     auto lock = Kernel::Get().Acquire();
     const WindowNode* node = WindowTree::Get().Find(hwnd);
     if (node) font = node->font;
   }
-  return FontSpecOf(font).value_or(plat::FontSpec{"", 0});
+  return FontDescriptionOf(font).value_or(plat::FontDescription{"", 0});
 }
 
 plat::Hwnd Harness::FocusOf(plat::Hwnd hwnd) const {

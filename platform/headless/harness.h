@@ -103,7 +103,7 @@ class Harness {
   // The balloon tip an edit shows, if any.
   std::optional<BalloonTip> Balloon(plat::Hwnd edit) const;
   // The font a window draws with (an empty face for the system font).
-  plat::FontSpec FontOf(plat::Hwnd hwnd) const;
+  plat::FontDescription FontOf(plat::Hwnd hwnd) const;
   // The window with the keyboard focus on the thread of `hwnd`.
   plat::Hwnd FocusOf(plat::Hwnd hwnd) const;
   // The top-level windows of a class ("#32768" for shown menus).

@@ -13,13 +13,13 @@
 namespace headless {
 namespace {
 
-plat::FontSpec SpecOrSystem(plat::FontHandle handle) {
-  return FontSpecOf(handle).value_or(SystemFontSpec());
+plat::FontDescription DescriptionOrSystem(plat::FontHandle handle) {
+  return FontDescriptionOf(handle).value_or(SystemFontDescription());
 }
 
 }  // namespace
 
-plat::Size MeasureTextIn(std::string_view text, const plat::FontSpec& font) {
+plat::Size MeasureTextIn(std::string_view text, const plat::FontDescription& font) {
   // An average character is about half as wide as the font is high.
   const int height = std::max(font.height, 1);
   const int average = std::max((height + 1) / 2, 1);
@@ -93,12 +93,13 @@ void RecordingPainter::Text(const plat::Rect& rect, std::string_view text, const
   command.colors[0] = colour;
   command.value = format;
   command.text = std::string(text);
-  command.font = font && font->Valid() ? font->Spec() : SpecOrSystem(canvas_.font);
+  command.font = font && font->Valid() ? font->Description() : DescriptionOrSystem(canvas_.font);
   canvas_.commands.push_back(std::move(command));
 }
 
 plat::Size RecordingPainter::MeasureText(std::string_view text, const plat::Font* font) {
-  return MeasureTextIn(text, font && font->Valid() ? font->Spec() : SpecOrSystem(canvas_.font));
+  return MeasureTextIn(
+      text, font && font->Valid() ? font->Description() : DescriptionOrSystem(canvas_.font));
 }
 
 void RecordingPainter::Icon(const plat::Rect& rect, int iconId) {
@@ -221,13 +222,13 @@ ColorRef SystemColor(int index) {
 }
 
 Size MeasureWindowText(Hwnd hwnd, std::string_view text, const Font* font) {
-  if (font && font->Valid()) return headless::MeasureTextIn(text, font->Spec());
+  if (font && font->Valid()) return headless::MeasureTextIn(text, font->Description());
   FontHandle own = nullptr;
   {
     auto lock = Kernel::Get().Acquire();
     if (WindowNode* node = WindowTree::Get().Find(hwnd)) own = node->font;
   }
-  return headless::MeasureTextIn(text, headless::SpecOrSystem(own));
+  return headless::MeasureTextIn(text, headless::DescriptionOrSystem(own));
 }
 
 std::unique_ptr<Painter> PainterOnDeviceContext(DeviceContext dc, const Rect&, bool) {

@@ -45,11 +45,12 @@ HBITMAP MakeDib(const PixelImage& image) {
 
 }  // namespace
 
-Font::Font(const FontSpec& spec) : spec_(spec) {
+Font::Font(const FontDescription& description) : description_(description) {
   handle_ = reinterpret_cast<FontHandle>(
-      ::CreateFontA(-spec.height, 0, 0, 0, spec.weight, spec.italic, spec.underline, FALSE,
-                    static_cast<DWORD>(spec.charSet), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, spec.face.c_str()));
+      ::CreateFontA(-description.height, 0, 0, 0, description.weight, description.italic,
+                    description.underline, FALSE, static_cast<DWORD>(description.charSet),
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, description.face.c_str()));
 }
 
 Font::~Font() {
@@ -60,7 +61,7 @@ void SetWindowFont(Hwnd hwnd, const Font& font, bool redraw) {
   ::SendMessageA(win32::ToHWND(hwnd), WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), redraw);
 }
 
-FontSpec GetWindowFontSpec(Hwnd hwnd) {
+FontDescription GetWindowFontDescription(Hwnd hwnd) {
   auto font = reinterpret_cast<HFONT>(::SendMessageA(win32::ToHWND(hwnd), WM_GETFONT, 0, 0));
   LOGFONTA logical{};
   if (!font || !::GetObjectA(font, sizeof logical, &logical)) return {"", 0};

@@ -379,7 +379,7 @@ TEST_F(ListViewTest, PaintRunsTheCustomDrawStagesForEachRowAndCell) {
 
 TEST_F(ListViewTest, CustomDrawAnswersSkipCellsChangeFontsAndLetTheParentPaint) {
   list.SetItemCount(3);
-  const plat::Font bold(plat::FontSpec{"Tahoma", 11, FW_BOLD});
+  const plat::Font bold(plat::FontDescription{"Tahoma", 11, FW_BOLD});
   owner.onCustomDraw = [&](plat::CustomDraw& draw) -> plat::LResult {
     if (draw.Stage() == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
     if (draw.Stage() == CDDS_ITEMPREPAINT) {

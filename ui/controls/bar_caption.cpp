@@ -27,11 +27,11 @@ std::size_t ConversionLength(std::string_view format, std::size_t at) {
 std::string FormatNumber(std::string_view conversion, int position) {
   // The flags and width as written, then a conversion of our own for the
   // argument we pass.
-  std::string spec(conversion.substr(0, conversion.size() - 1));
-  spec += "lld";
+  std::string format(conversion.substr(0, conversion.size() - 1));
+  format += "lld";
   char buffer[64];
   const int length =
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<long long>(position));
+      std::snprintf(buffer, sizeof buffer, format.c_str(), static_cast<long long>(position));
   if (length < 0) return {};
   return std::string(buffer, std::min(static_cast<std::size_t>(length), sizeof buffer - 1));
 }

@@ -63,7 +63,7 @@ int CBitmapMenu::PictureColumn() const {
 int CBitmapMenu::Track(plat::Window& owner, plat::Point at) {
   const plat::Hwnd window = owner.GetHwnd();
   owner_ = window;
-  font_ = plat::Font(plat::GetWindowFontSpec(window));
+  font_ = plat::Font(plat::GetWindowFontDescription(window));
   owner.SetMenuPainter(this);
   const int chosen = menu_.Track(window, at, TPM_LEFTALIGN | TPM_RETURNCMD);
   // The owner may have gone, and this menu with it, while the menu was up.

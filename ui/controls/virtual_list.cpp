@@ -166,12 +166,12 @@ void CVirtualListCtrl::DrawSignalBar(plat::CustomDraw& draw, const ui::ListCell&
 }
 
 void CVirtualListCtrl::UpdateFonts() {
-  const plat::FontSpec current = plat::GetWindowFontSpec(GetHwnd());
-  if (normalFont_.Valid() && current == fontSpec_) return;
-  fontSpec_ = current;
+  const plat::FontDescription current = plat::GetWindowFontDescription(GetHwnd());
+  if (normalFont_.Valid() && current == fontDescription_) return;
+  fontDescription_ = current;
   // Without a font of its own the list draws in the system's.
-  plat::FontSpec spec = current.height > 0 ? current : plat::FontSpec{};
-  normalFont_ = plat::Font(spec);
-  spec.weight = FW_BOLD;
-  boldFont_ = plat::Font(spec);
+  plat::FontDescription description = current.height > 0 ? current : plat::FontDescription{};
+  normalFont_ = plat::Font(description);
+  description.weight = FW_BOLD;
+  boldFont_ = plat::Font(description);
 }

@@ -97,7 +97,7 @@ class CVirtualListCtrl : public plat::CustomControl {
 
   int columns_ = 0;
   plat::ImageList images_;
-  plat::FontSpec fontSpec_;
+  plat::FontDescription fontDescription_;
   plat::Font normalFont_;
   plat::Font boldFont_;
 };

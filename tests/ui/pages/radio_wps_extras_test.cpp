@@ -107,7 +107,7 @@ TEST_F(PagesTest, AboutPage) {
   // Labels, values and the button share a font of the language's face, 16 pixels high.
   for (int id : {P::IDC_COPYRIGHT, P::IDC_DLL_DATE_LABEL, P::IDC_FW_VERSION, P::IDC_MAC_ADDRESS,
                  P::IDC_WEB_SITE}) {
-    const plat::FontSpec font = plat::GetWindowFontSpec(page.Item(id));
+    const plat::FontDescription font = plat::GetWindowFontDescription(page.Item(id));
     EXPECT_EQ(font.face, "Tahoma") << id;
     EXPECT_EQ(font.height, 16) << id;
   }
