@@ -41,15 +41,8 @@ const char* TextOf(int command) {
   return "";
 }
 
-// The program's folder with its trailing backslash.
-std::string ProgramFolder() {
-  std::string path = plat::GetModuleFileName();
-  path.erase(path.find_last_of('\\') + 1);
-  return path;
-}
-
 bool CanSwapModes(int generation) {
-  const std::string folder = ProgramFolder();
+  const std::string folder = plat::GetModuleFolder();
   if (generation >= 12) return plat::CanOpenForReading((folder + "CardPick.exe").c_str());
   const std::string softAp = folder + DAZEDUD.SoftAP_UIName + ".exe";
   return plat::CanOpenForReading(softAp.c_str()) &&

@@ -8,6 +8,13 @@ namespace plat {
 // The program's full path, as GetModuleFileNameA gives it.
 std::string GetModuleFileName();
 
+// The program's folder with its trailing backslash.
+inline std::string GetModuleFolder() {
+  std::string path = GetModuleFileName();
+  path.erase(path.find_last_of('\\') + 1);
+  return path;
+}
+
 // The argument string after the program name, as the program's entry
 // receives it.
 std::string GetCommandArguments();

@@ -23,17 +23,11 @@ constexpr int kIconRadioOff = 154;
 constexpr int kIconHelp = 139;
 constexpr std::uint16_t kChineseTaiwan = 1028;
 
-std::string ProgramFolder() {
-  std::string path = plat::GetModuleFileName();
-  path.erase(path.find_last_of('\\') + 1);
-  return path;
-}
-
 }  // namespace
 
 std::string CQeUI2008Dlg::HelpFilePath() {
   const bool chinese = plat::GetSystemDefaultLanguage() == kChineseTaiwan;
-  return ProgramFolder() + (chinese ? "QECONFIGCHN.CHM" : "QECONFIGENG.CHM");
+  return plat::GetModuleFolder() + (chinese ? "QECONFIGCHN.CHM" : "QECONFIGENG.CHM");
 }
 
 bool CQeUI2008Dlg::HasHelpFile() const { return plat::FileExists(HelpFilePath().c_str()); }
@@ -41,7 +35,7 @@ bool CQeUI2008Dlg::HasHelpFile() const { return plat::FileExists(HelpFilePath().
 void CQeUI2008Dlg::OnHelp() {
   const bool open = plat::FindWindowByTitle("QECONFIGENG") ||
                     plat::FindWindowByTitle("QECONFIGCHN") || plat::FindWindowByTitle("HTML Help");
-  if (!open) plat::OpenDocument(HelpFilePath().c_str(), ProgramFolder().c_str());
+  if (!open) plat::OpenDocument(HelpFilePath().c_str(), plat::GetModuleFolder().c_str());
   if (!G_bHideTabIcon && ButtonOf(BTN_HELP)) plat::Button(ButtonOf(BTN_HELP)).SetIcon(kIconHelp);
 }
 
