@@ -5,6 +5,9 @@
 // A frameless child of the page host's upper frame, 529 x 130 dialog units.
 #pragma once
 
+#include <optional>
+
+#include "agent/action_queue.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageAdvanceDlg : public CPage<CPageAdvanceDlg> {
@@ -75,6 +78,14 @@ class CPageAdvanceDlg : public CPage<CPageAdvanceDlg> {
   enum { ID_BG_AUTO = 32772, ID_BG_ON = 32773, ID_BG_OFF = 32774 };
 
   CPageAdvanceDlg();
+
+  // Whether the last apply changed the band, a country region or the
+  // 802.11n setting; the window then reconnects (DLG_MSG_EXCHANGE with
+  // ON_APPLY_NOW_XP). False until an apply changes one of them.
+  bool m_bAdvanceChanged = false;
+  // The connection this page hands to the agent (ACTION_INSERT_EXEC from
+  // SEND_BY_ADVANCE_DLG); empty while none waits.
+  std::optional<ACTION_DATA> m_actionPending;
 
  private:
   static const plat::ControlTemplate kControls[];

@@ -84,7 +84,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void ShowLowerView(int view) override;
   void ShowFolded() override;
   void ShowScanWaitRows() override {}
-  bool TakePendingAction(int, ACTION_DATA&) override { return false; }
+  bool TakePendingAction(int sender, ACTION_DATA& action) override;
   void SetSmallIcon(int icon) override;
   bool HasButton(BarButton button) const override;
   void EnableButton(BarButton button, bool enable) override;
@@ -125,6 +125,10 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   bool InvokeEapConfigUI(const char* profileName, WLANPROFILE* profile);
   // Clicks a page button as the user would, whether it shows or not.
   void ClickBarButton(int number);
+
+  // Raised when an apply of the Advanced page must scan before it
+  // reconnects to a BSSID; the site survey connects when that scan ends.
+  bool m_bSwitchCountryConnect = false;
 
   // The lower frame.
   int LowerView() const { return m_nLowerView; }
@@ -181,6 +185,9 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void OnChangePage(plat::WParam page);
   void OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam);
   void OnExchange(plat::WParam page, plat::LParam request);
+
+  // qeui_dlg_reconnect.cpp
+  void ReconnectAfterApply();
 
   CHideDlg* m_pAgent;
   CPageHostDlg m_host;

@@ -180,9 +180,10 @@ void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
   if (const char* requestName = RequestName(page, request)) {
     DebugPrint("[QeUI] lParam: %s\n", requestName);
   }
-  // The pages that carry out the other requests (rescan, post-apply
-  // reconnection, counter baselines, stored settings, WPS import, dBm)
-  // take them here once they have their controls.
+  if (page == PAGE_ADVANCE_DLG && request == ON_APPLY_NOW_XP) ReconnectAfterApply();
+  // The pages that carry out the other requests (rescan, counter
+  // baselines, stored settings, WPS import, dBm) take them here once they
+  // have their controls.
   if (page == PAGE_WPS_DLG && request == 0 && m_pAgent &&
       (QEWL_GetWinOS() >= 10 || QEWL_IsZeroConfig() != 2)) {
     std::int32_t flag = 0;

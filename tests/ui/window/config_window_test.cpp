@@ -3,12 +3,15 @@
 // other what belongs to the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "agent/agent_globals.h"
 #include "agent/agent_messages.h"
 #include "agent/hide_dlg.h"
+#include "ui/radio/page_advance_dlg.h"
 #include "app/language_table.h"
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
@@ -24,8 +27,10 @@ constexpr const char* kTitle = "Qentra Wireless Utility";
 
 class ConfigWindowTest : public ::testing::Test {
  protected:
-  void StartUtility(const std::string& sequence = "0,1,9") {
-    machine.LoadScenario("[machine]\nos = 10\nadmin = yes\n[adapter]\nname = Card\n");
+  static constexpr const char* kCardOnly = "[machine]\nos = 10\nadmin = yes\n[adapter]\nname = Card\n";
+
+  void StartUtility(const std::string& sequence = "0,1,9", const char* scenario = kCardOnly) {
+    machine.LoadScenario(scenario);
     machine.WriteSettings("[Settings]\nDebugMode=1\n[UI Button]\nButton Sequence = " + sequence +
                           "\n");
     utility = machine.Start();
@@ -152,3 +157,44 @@ TEST_F(ConfigWindowTest, TheWpsPagesRequestConnectsTheStoredWpsProfileOnlyWhenIt
 }
 
 }  // namespace
+
+// An apply of the Advanced page that changed the band drops the
+// association; the window reconnects the agent's current connection with
+// the record its action type names: a profile, an SSID or a BSSID.
+TEST_F(ConfigWindowTest, AnApplyThatChangedTheBandReconnectsWithTheRecordOfItsActionType) {
+  struct Case {
+    bool zeroConfig;
+    bool byBssid;
+    const char* executed;
+  };
+  const Case cases[] = {
+      {false, false, "[QeUI] ACTION TYPE is actionTypeProfile and SW Radio ON\n"},
+      {true, false, "[QeUI] ACTION TYPE is actionTypeSSID\n"},
+      {true, true, "[QeUI] ACTION TYPE is actionTypeBSSID\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.executed);
+    const std::string scenario = std::string("[machine]\nos = 10\nadmin = yes\nzero_config = ") +
+                                 (c.zeroConfig ? "yes" : "no") + "\n[adapter]\nname = Card\n";
+    ASSERT_NO_FATAL_FAILURE(StartUtility("0,1,2,9", scenario.c_str()));
+    WLANPROFILE& current = *g_pHideDlg->m_pActionProfile;
+    current.bBssid = c.byBssid ? 1 : 0;
+    std::memcpy(current.SSID.Ssid, "Office", 6);
+    current.SSID.SsidLength = 6;
+    auto* advance = dynamic_cast<CPageAdvanceDlg*>(window->PageOf(Q::BTN_ADVANCE));
+    ASSERT_NE(advance, nullptr);
+    advance->m_bAdvanceChanged = true;
+
+    machine.ClearDebugLines();
+    plat::SendMessage(window->GetHwnd(), DLG_MSG_EXCHANGE, PAGE_ADVANCE_DLG, ON_APPLY_NOW_XP);
+    machine.AdvanceBy(500);
+    const auto lines = machine.DebugLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[QeUI] call QEWL_Disassociate()\n"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.executed), lines.end())
+        << ::testing::PrintToString(lines);
+    EXPECT_FALSE(advance->m_actionPending.has_value());
+    machine.Exit(*utility);
+    utility.reset();
+  }
+}
