@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/messages.h"
 #include "platform/types.h"
@@ -141,6 +142,11 @@ LResult SendMessage(Hwnd hwnd, std::uint32_t msg, WParam wParam, LParam lParam);
 
 // The first top-level window whose title is exactly `title`, or nullptr.
 Hwnd FindWindowByTitle(const char* title);
+// The first top-level window of the class `className` ("#32768" for a
+// shown pop-up menu), or nullptr.
+Hwnd FindWindowByClass(const char* className);
+// The top-level windows that `owner` owns (message boxes, dialogs).
+std::vector<Hwnd> OwnedWindows(Hwnd owner);
 
 bool IsWindow(Hwnd hwnd);
 bool IsWindowVisible(Hwnd hwnd);

@@ -25,6 +25,25 @@ Hwnd FindWindowByTitle(const char* title) {
   return nullptr;
 }
 
+Hwnd FindWindowByClass(const char* className) {
+  auto lock = Kernel::Get().Acquire();
+  WindowTree& tree = WindowTree::Get();
+  for (Hwnd hwnd : tree.TopLevel()) {
+    if (tree.Find(hwnd)->className == className) return hwnd;
+  }
+  return nullptr;
+}
+
+std::vector<Hwnd> OwnedWindows(Hwnd owner) {
+  auto lock = Kernel::Get().Acquire();
+  WindowTree& tree = WindowTree::Get();
+  std::vector<Hwnd> owned;
+  for (Hwnd hwnd : tree.TopLevel()) {
+    if (owner && tree.Find(hwnd)->owner == owner) owned.push_back(hwnd);
+  }
+  return owned;
+}
+
 bool IsWindow(Hwnd hwnd) {
   auto lock = Kernel::Get().Acquire();
   return WindowTree::Get().Find(hwnd) != nullptr;

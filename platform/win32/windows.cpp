@@ -20,6 +20,26 @@ LResult SendMessage(Hwnd hwnd, std::uint32_t msg, WParam wParam, LParam lParam) 
 
 Hwnd FindWindowByTitle(const char* title) { return FromHWND(::FindWindowA(nullptr, title)); }
 
+Hwnd FindWindowByClass(const char* className) {
+  return FromHWND(::FindWindowA(className, nullptr));
+}
+
+std::vector<Hwnd> OwnedWindows(Hwnd owner) {
+  struct Search {
+    HWND owner;
+    std::vector<Hwnd> found;
+  } search{ToHWND(owner), {}};
+  if (!owner) return {};
+  ::EnumWindows(
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        if (::GetWindow(hwnd, GW_OWNER) == s.owner) s.found.push_back(FromHWND(hwnd));
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 bool IsWindow(Hwnd hwnd) { return hwnd && ::IsWindow(ToHWND(hwnd)); }
 bool IsWindowVisible(Hwnd hwnd) { return ::IsWindowVisible(ToHWND(hwnd)); }
 bool IsWindowEnabled(Hwnd hwnd) { return ::IsWindowEnabled(ToHWND(hwnd)); }

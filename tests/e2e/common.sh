@@ -4,6 +4,10 @@
 #   QE_WINTOOL  the probe program
 set -euo pipefail
 
+# The titles of the agent's hidden window and of the configuration window.
+QE_AGENT_TITLE="Qentra Utility"
+QE_WINDOW_TITLE="Qentra Wireless Utility"
+
 # qe_e2e_begin BUILD_DIR INSTALLED_DIR
 qe_e2e_begin() {
   local build="$1" installed="$2"

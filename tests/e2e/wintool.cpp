@@ -3,7 +3,10 @@
 //
 //   wintool wait TITLE MS             exits 0 once a window titled TITLE exists
 //   wintool gone TITLE MS             exits 0 once no window titled TITLE exists
-//   wintool post TITLE MSG WPARAM     posts MSG to the window, exits 0 when posted
+//   wintool post TITLE MSG WPARAM [LPARAM]
+//                                     posts MSG to the window, exits 0 when posted
+//   wintool menu MS                   exits 0 once a pop-up menu is shown
+//   wintool closemenu                 closes the shown pop-up menu (Escape)
 //   wintool text TITLE ID             prints the text of control ID of the window
 #include <cstdio>
 #include <cstdlib>
@@ -14,24 +17,39 @@
 
 namespace {
 
-bool WaitFor(const char* title, long milliseconds, bool present) {
+// The window class of shown pop-up menus.
+constexpr const char* kMenuClass = "#32768";
+
+bool WaitFor(const char* title, long milliseconds, bool present, bool byClass = false) {
   for (long waited = 0;; waited += 100) {
-    if ((plat::FindWindowByTitle(title) != nullptr) == present) return true;
+    const plat::Hwnd found =
+        byClass ? plat::FindWindowByClass(title) : plat::FindWindowByTitle(title);
+    if ((found != nullptr) == present) return true;
     if (waited >= milliseconds) return false;
     plat::Sleep(100);
   }
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: wintool wait|gone TITLE MS | post TITLE MSG WPARAM | text TITLE ID\n");
+  std::fprintf(stderr,
+               "usage: wintool wait|gone TITLE MS | post TITLE MSG WPARAM [LPARAM] | "
+               "text TITLE ID | menu MS | closemenu\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) return Usage();
+  if (argc < 2) return Usage();
   const std::string command = argv[1];
+  if (command == "menu" && argc == 3) {
+    return WaitFor(kMenuClass, std::atol(argv[2]), true, true) ? 0 : 1;
+  }
+  if (command == "closemenu") {
+    const plat::Hwnd menu = plat::FindWindowByClass(kMenuClass);
+    return menu && plat::PostMessage(menu, WM_KEYDOWN, VK_ESCAPE, 0) ? 0 : 1;
+  }
+  if (argc < 4) return Usage();
   const char* title = argv[2];
   if (command == "wait" || command == "gone") {
     return WaitFor(title, std::atol(argv[3]), command == "wait") ? 0 : 1;
@@ -41,10 +59,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wintool: no window titled \"%s\"\n", title);
     return 1;
   }
-  if (command == "post" && argc == 5) {
+  if (command == "post" && (argc == 5 || argc == 6)) {
     const auto msg = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 0));
     const auto wParam = static_cast<plat::WParam>(std::strtoull(argv[4], nullptr, 0));
-    return plat::PostMessage(window, msg, wParam, 0) ? 0 : 1;
+    const auto lParam =
+        argc == 6 ? static_cast<plat::LParam>(std::strtoll(argv[5], nullptr, 0)) : 0;
+    return plat::PostMessage(window, msg, wParam, lParam) ? 0 : 1;
   }
   if (command == "text") {
     const plat::Hwnd control = plat::GetDlgItem(window, std::atoi(argv[3]));

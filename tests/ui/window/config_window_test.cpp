@@ -13,6 +13,7 @@
 #include "agent/hide_dlg.h"
 #include "ui/radio/page_advance_dlg.h"
 #include "app/language_table.h"
+#include "app/message_box_dlg.h"
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
 #include "ui/window/qeui_dlg.h"
@@ -197,4 +198,14 @@ TEST_F(ConfigWindowTest, AnApplyThatChangedTheBandReconnectsWithTheRecordOfItsAc
     machine.Exit(*utility);
     utility.reset();
   }
+}
+
+// A message dialog of the agent that is still open when the window goes is
+// closed with it.
+TEST_F(ConfigWindowTest, AMessageDialogLeftOpenIsClosedWithTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartUtility());
+  ui->WhenShown("QeUI", [&] { g_pHideDlg->m_pQeUI.reset(); });
+  EXPECT_EQ(ShowMessageDialog("left over"), 2);
+  EXPECT_TRUE(ui->AllAnswered());
+  EXPECT_EQ(plat::FindWindowByTitle("QeUI"), nullptr);
 }
