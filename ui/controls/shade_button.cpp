@@ -13,6 +13,9 @@ constexpr int kMargin = 2;
 constexpr int kCaptionPadding = 3;
 constexpr int kIconGap = 4;
 constexpr int kFocusInset = 3;
+// A caption wider than the button is drawn in a smaller font, down to this
+// height in pixels; what still does not fit ends with an ellipsis.
+constexpr int kSmallestCaptionHeight = 10;
 
 // The largest icon size that fits in `room` pixels; 0 when none does.
 int IconSizeFor(int room) {
@@ -99,9 +102,25 @@ void CShadeButton::MakeFaces(plat::Size size) {
   m_bFacesStale = false;
 }
 
+const plat::Font* CShadeButton::CaptionFont(plat::Painter& painter, const std::string& caption,
+                                           int width, plat::Size& size) {
+  size = caption.empty() ? plat::Size{} : painter.MeasureText(caption, nullptr);
+  const int room = width - 2 * (kMargin + kCaptionPadding);
+  if (size.cx <= room || room <= 0) return nullptr;
+  plat::FontDescription smaller = plat::GetWindowFontDescription(GetHwnd());
+  if (smaller.face.empty() || smaller.height <= kSmallestCaptionHeight) return nullptr;
+  smaller.height = std::max(kSmallestCaptionHeight, smaller.height * room / size.cx);
+  if (!m_fitFont.Valid() || !(m_fitFont.Description() == smaller)) {
+    m_fitFont = plat::Font(smaller);
+  }
+  size = painter.MeasureText(caption, &m_fitFont);
+  return &m_fitFont;
+}
+
 void CShadeButton::DrawContent(plat::Painter& painter, const plat::Rect& bounds, ButtonFace face) {
   const std::string caption = plat::GetWindowText(GetHwnd());
-  const plat::Size text = caption.empty() ? plat::Size{} : painter.MeasureText(caption, nullptr);
+  plat::Size text;
+  const plat::Font* font = CaptionFont(painter, caption, bounds.Width(), text);
   // What is held down moves a pixel down and right.
   const plat::Rect area = face == ButtonFace::Pressed ? bounds.Offset(1, 1) : bounds;
   const ContentLayout layout = LayOut(area, text, m_nIcon != 0, !caption.empty());
@@ -110,7 +129,7 @@ void CShadeButton::DrawContent(plat::Painter& painter, const plat::Rect& bounds,
   const plat::ColorRef colour = face == ButtonFace::Disabled
                                     ? plat::SystemColor(COLOR_GRAYTEXT)
                                     : m_captionColours[static_cast<std::size_t>(face)];
-  painter.Text(layout.caption, caption, nullptr, colour, layout.captionFormat);
+  painter.Text(layout.caption, caption, font, colour, layout.captionFormat);
 }
 
 bool CShadeButton::OnReflectedDrawItem(plat::DrawItem& item) {

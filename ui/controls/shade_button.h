@@ -5,7 +5,8 @@
 //
 // It draws its caption (the window text, in the window's font) and, when
 // it has one (plat::Button::SetIcon, BM_SETIMAGE), an icon above the
-// caption or, in a low button, left of it. Its faces: normal; hover while
+// caption or, in a low button, left of it; a caption too wide for the
+// button is drawn in a smaller font. Its faces: normal; hover while
 // the mouse is over it; selected while the page host marks it as the
 // current page's button; pressed while the mouse or the space bar holds it
 // down; disabled, with a greyed caption. The focus rectangle shows while
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/control_class.h"
 #include "platform/graphics.h"
@@ -45,12 +47,19 @@ class CShadeButton : public plat::CustomControl {
   // of the present settings.
   void MakeFaces(plat::Size size);
   void DrawContent(plat::Painter& painter, const plat::Rect& bounds, ButtonFace face);
+  // The font for a caption on a button `width` pixels wide: nullptr for the
+  // window's own when the caption fits, else a smaller one. `size` gets the
+  // caption's size in that font.
+  const plat::Font* CaptionFont(plat::Painter& painter, const std::string& caption, int width,
+                                plat::Size& size);
 
   ShadeStyle m_style;
   bool m_bSelected = false;
   bool m_bHover = false;
   // The icon resource shown, 0 for none.
   int m_nIcon = 0;
+  // The smaller font of a caption too wide for the button.
+  plat::Font m_fitFont;
   std::array<plat::Bitmap, kButtonFaceCount> m_faces;
   std::array<plat::ColorRef, kButtonFaceCount> m_captionColours{};
   // Faces must be rebuilt before the next paint.

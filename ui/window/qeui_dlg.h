@@ -199,6 +199,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   std::array<std::unique_ptr<CResizeDlg>, kViewCount> m_views;
   std::vector<int> m_sequence;
   plat::Font m_font;
+  plat::Font m_smallButtonFont;
   int m_nArrowWidth = 0;
   int m_nButtonWidth = 0;
   int m_nButtonHeight = 0;

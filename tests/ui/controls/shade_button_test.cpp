@@ -155,4 +155,18 @@ TEST_F(ShadeButtonTest, QuickSecondClickIsAClickToo) {
   EXPECT_EQ(dialog.clicks, (std::vector<int>{IDC_LOW, IDC_LOW}));
 }
 
+
+
+TEST_F(ShadeButtonTest, ACaptionTooWideForTheButtonIsDrawnInASmallerFont) {
+  const int usual = Caption(IDC_LOW).font.height;
+  plat::SetWindowText(Button(IDC_LOW), "Close Close Close");
+  plat::InvalidateWindow(Button(IDC_LOW));
+  machine.RunUntilIdle();
+  const headless::DrawCommand caption = Caption(IDC_LOW);
+  EXPECT_EQ(caption.text, "Close Close Close");
+  EXPECT_EQ(caption.font.face, "Trebuchet MS");
+  EXPECT_LT(caption.font.height, usual);
+  EXPECT_GE(caption.font.height, 10);
+}
+
 }  // namespace
