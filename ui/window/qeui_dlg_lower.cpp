@@ -181,8 +181,11 @@ void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
     DebugPrint("[QeUI] lParam: %s\n", requestName);
   }
   // The pages that carry out the other requests (rescan, post-apply
-  // reconnection, counter baselines, stored settings, WPS import, dBm)
-  // take them here once they have their controls.
+  // reconnection, stored settings, WPS import, dBm) take them here once
+  // they have their controls.
+  if (page == PAGE_STATISTICS_DLG) {
+    if (auto* link = dynamic_cast<CLinkStatusDlg*>(m_views[0].get())) link->ResetByteBaselines();
+  }
   if (page == PAGE_WPS_DLG && request == 0 && m_pAgent &&
       (QEWL_GetWinOS() >= 10 || QEWL_IsZeroConfig() != 2)) {
     std::int32_t flag = 0;
