@@ -237,3 +237,27 @@ TEST_F(LinkStatusTest, ThroughputAfterAPauseCountsOnlyTheBytesOfOnePeriod) {
 }
 
 }  // namespace
+
+TEST(LinkStatusWepTest, AWepKeyErrorTheDriverReportsIsAddedToTheExtraInformation) {
+  AppMachine machine;
+  machine.LoadScenario(
+      "[machine]\nos = 10\nadmin = yes\n[adapter]\nname = Card\ntx_power = 6\n"
+      "[network]\nbssid = 00:1A:2B:3C:4D:02\nssid = Lab-AP\nchannel = 1\nrssi = -50\n"
+      "security = wep\nwep_key = LabP1\n");
+  machine.WriteSettings("[Settings]\nDebugMode=1\n");
+  machine.StoreProfile(qe::test::WepProfile("Lab", "Lab-AP", "LabP1", 1, false), true);
+  headless::Process utility = machine.Start();
+  machine.RunStartUp();
+  machine.AdvanceBy(30000);
+  auto* window = dynamic_cast<CQeUI2008Dlg*>(g_pHideDlg->m_pQeUI.get());
+  ASSERT_NE(window, nullptr);
+  const plat::Hwnd extra = plat::GetDlgItem(window->View(0).GetHwnd(), L::IDC_EXTRA_INFO);
+  const std::string power = " [" + g_Language.IDS_PROF_TX_POWER + ":Lowest]";
+  EXPECT_EQ(plat::GetWindowText(extra), g_Language.IDS_GENERAL_LINK_UP + power);
+
+  ASSERT_TRUE(machine.InjectIcvErrors());
+  machine.AdvanceBy(4000);
+  EXPECT_EQ(plat::GetWindowText(extra),
+            g_Language.IDS_GENERAL_LINK_UP + " -- " + g_Language.IDS_WEPERROR + " " + power);
+  machine.Exit(utility);
+}
