@@ -77,6 +77,8 @@ void CPageStatisticsRXDlg::ShowCounters(const WLAN_STATUS& status, bool newerSys
 }
 
 void CPageStatisticsRXDlg::ShowZeros() {
-  for (std::string* value : {&m_strRxOk, &m_strRxCrc, &m_strDrop, &m_strRxDuplicate}) *value = "0";
+  for (std::string* value : {&m_strRxOk, &m_strRxCrc, &m_strDrop, &m_strRxDuplicate}) {
+    value->assign(1, '0');
+  }
   LoadValues();
 }

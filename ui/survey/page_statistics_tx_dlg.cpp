@@ -100,7 +100,7 @@ void CPageStatisticsTXDlg::ShowCounters(const STATISTICS_BLOCK& statistics) {
 void CPageStatisticsTXDlg::ShowZeros() {
   for (std::string* value : {&m_strTxOk, &m_strTxOkRetry, &m_strTxOkAllRetry, &m_strRtsOk,
                              &m_strRtsFail, &m_strTxOkNoRetry}) {
-    *value = "0";
+    value->assign(1, '0');
   }
   LoadValues();
 }
