@@ -11,6 +11,8 @@
 #include "agent/agent_globals.h"
 #include "agent/hide_dlg.h"
 #include "app/language_table.h"
+#include "driver/api.h"
+#include "driver/bss_repository.h"
 #include "platform/controls/progress_bar.h"
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
@@ -236,7 +238,6 @@ TEST_F(LinkStatusTest, ThroughputAfterAPauseCountsOnlyTheBytesOfOnePeriod) {
   EXPECT_EQ(Text(L::IDC_TX_THROUGHPUT), "2.000 Mbps");
 }
 
-}  // namespace
 
 TEST(LinkStatusWepTest, AWepKeyErrorTheDriverReportsIsAddedToTheExtraInformation) {
   AppMachine machine;
@@ -261,3 +262,36 @@ TEST(LinkStatusWepTest, AWepKeyErrorTheDriverReportsIsAddedToTheExtraInformation
             g_Language.IDS_GENERAL_LINK_UP + " -- " + g_Language.IDS_WEPERROR + " " + power);
   machine.Exit(utility);
 }
+
+TEST(LinkStatusCentralChannelTest, AnHtLinkToANetworkOfTheRepositoryShowsItsCentralChannel) {
+  AppMachine machine;
+  machine.LoadScenario(
+      "[machine]\nos = 10\nadmin = yes\n"
+      "[adapter]\nname = Card\nsupports_11n = yes\nwireless_mode = 5\n"
+      "[network]\nbssid = 00:1A:2B:3C:4D:03\nssid = Wide\nchannel = 6\nrssi = -50\n"
+      "security = open\nht = yes\nht_width = 40\nht_secondary = above\n");
+  machine.WriteSettings("[Settings]\nDebugMode=1\n");
+  machine.StoreProfile(qe::test::OpenProfile("Wide", "Wide"), true);
+  headless::Process utility = machine.Start();
+  machine.RunStartUp();
+  machine.AdvanceBy(30000);
+  auto* window = dynamic_cast<CQeUI2008Dlg*>(g_pHideDlg->m_pQeUI.get());
+  ASSERT_NE(window, nullptr);
+  const plat::Hwnd channel = plat::GetDlgItem(window->View(0).GetHwnd(), L::IDC_CHANNEL);
+  EXPECT_EQ(plat::GetWindowText(channel), "6 <--> 2437 MHz");
+
+  // A scan list read elsewhere brings the network into the repository.
+  std::vector<std::uint8_t> table(kScanTableBytes);
+  std::uint32_t size = kScanTableBytes;
+  ASSERT_EQ(QEWL_SiteSurveyQuery(table.data(), &size), 1);
+  MergeBssidList(std::span<std::uint8_t, kScanTableBytes>(table.data(), kScanTableBytes));
+  machine.AdvanceBy(2000);
+  const WLAN_STATUS status = machine.LinkStatus();
+  EXPECT_EQ(status.centralChannel, 8);
+  EXPECT_EQ(plat::GetWindowText(channel), "6 <--> 2437 MHz; " +
+                                              g_Language.IDS_LINKSTATUS_CENTRAL_CHANNEL +
+                                              " : " + std::to_string(status.centralChannel));
+  machine.Exit(utility);
+}
+
+}  // namespace
