@@ -19,6 +19,7 @@
 #include "tests/support/profiles.h"
 #include "ui/controls/gradient_progress.h"
 #include "ui/survey/link_status_dlg.h"
+#include "ui/survey/page_site_survey_dlg.h"
 #include "ui/window/qeui_dlg.h"
 #include "ui/window/window_messages.h"
 
@@ -45,7 +46,7 @@ class LinkStatusTest : public ::testing::Test {
   // profile as the active one, so that the agent connects it.
   void Start(bool connect, int os = 10, int model = 2) {
     machine.LoadScenario(Scenario(os, model));
-    machine.WriteSettings("[Settings]\nDebugMode=1\n");
+    machine.WriteSettings("[Settings]\nDebugMode=1\n[UI Button]\nButton Sequence = 0,1,3\n");
     if (connect) machine.StoreProfile(qe::test::OpenProfile("Guest", "Guest WiFi"), true);
     utility = machine.Start();
     machine.RunStartUp();
@@ -165,6 +166,29 @@ TEST_F(LinkStatusTest, OnAnOlderSystemADriverThatDoesNotAnswerIsNotReady) {
   ASSERT_TRUE(machine.Suspend());
   machine.AdvanceBy(2000);
   EXPECT_EQ(Text(L::IDC_STATUS), g_Language.IDS_DRIVER_NOTOK);
+}
+
+TEST_F(LinkStatusTest, ShowDbmOnTheSiteSurveyPageTurnsTheSignalBarsToDbm) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  machine.AdvanceBy(30000);
+  ui->Click(window->ButtonOf(CQeUI2008Dlg::BTN_SITESURVEY));
+  const CResizeDlg& survey = *window->PageOf(CQeUI2008Dlg::BTN_SITESURVEY);
+  ui->SetChecked(survey.Item(CPageSiteSurveyDlg::IDC_SHOW_DBM), true);
+  // What the site-survey page asks of the window when its check box changes.
+  plat::SendMessage(window->GetHwnd(), DLG_MSG_EXCHANGE, PAGE_LINK_STATUS, ON_DBM_CHECK);
+  machine.AdvanceBy(2000);
+  const WLAN_STATUS status = machine.LinkStatus();
+  EXPECT_EQ(Caption(L::IDC_STRENGTH), "Signal Strength 1 : " + std::to_string(status.rssi0) +
+                                          " dBm");
+  EXPECT_EQ(Caption(L::IDC_STRENGTH2), "Signal Strength 2 : " + std::to_string(status.rssi1) +
+                                           " dBm");
+
+  // With the radio off the bars have no value to show.
+  machine.SetHardwareRadio(false);
+  machine.AdvanceBy(2000);
+  EXPECT_EQ(Text(L::IDC_STATUS), g_Language.IDS_RADIOOFF);
+  EXPECT_EQ(Caption(L::IDC_STRENGTH), g_Language.IDS_LINK_STRENGTH_EMPTY_DBM);
+  EXPECT_EQ(Position(L::IDC_STRENGTH), 0);
 }
 
 // The link runs 802.11n MCS 15 with a short guard interval at 20 MHz,
