@@ -178,7 +178,7 @@ void CLinkStatusDlg::OnShown() {
     if (CStripChartCtrl* chart = Chart(*this, id)) {
       chart->Clear();
       chart->SetScale(0);
-      chart->SetCaptions("Max", link_status::ThroughputText(0));
+      chart->SetCaptions("Max", "0.000 Mbps");
     }
   }
   LayOutSignalBars();

@@ -72,11 +72,10 @@ void CLinkStatusDlg::OnRefresh() {
   SetText(IDC_EXTRA_INFO, LanguageText(ExtraInfoKey(status.extraInfo)));
   const bool radioOff = status.extraInfo == kExtraHwRadioOff;
   std::int32_t wirelessMode = 0;
-  bool legacy = IsLegacyTxRate(status.lastTxRate);
-  if (IsNewerSystem()) {
-    QEWL_QueryWirelessMode(&wirelessMode);
-    legacy = legacy || wirelessMode < kFirstHtMode;
-  }
+  QEWL_QueryWirelessMode(&wirelessMode);
+  // Newer systems also count every rate of a mode without 802.11n as legacy.
+  const bool legacy = IsLegacyTxRate(status.lastTxRate) ||
+                      (IsNewerSystem() && wirelessMode < kFirstHtMode);
 
   if (status.status == QeStatus_NoLinkInfo) {
     ShowNotConnected(NoLink::NoInformation);

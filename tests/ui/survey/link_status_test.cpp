@@ -16,6 +16,7 @@
 #include "platform/controls/progress_bar.h"
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
+#include "tests/ui/controls/drawn.h"
 #include "tests/support/profiles.h"
 #include "ui/controls/gradient_progress.h"
 #include "ui/survey/link_status_dlg.h"
@@ -242,10 +243,15 @@ TEST_F(LinkStatusTest, ThroughputAfterAPauseCountsOnlyTheBytesOfOnePeriod) {
   machine.ClearDebugLines();
   machine.AdvanceBy(2000);
   EXPECT_EQ(Text(L::IDC_TX_THROUGHPUT), "");
+  EXPECT_EQ(qe::test::TextDrawn(machine.Drawn(Item(L::IDC_TX_CHART)), "0.000 Mbps").text,
+            "0.000 Mbps");
   machine.AdvanceBy(2000);
   EXPECT_EQ(Text(L::IDC_TX_THROUGHPUT), "2.000 Mbps");
   EXPECT_EQ(Text(L::IDC_RX_THROUGHPUT), "8.000 Mbps");
   EXPECT_EQ(TransmitFigures(), std::vector<std::string>{"2.000\n"});
+  // The chart's maximum is that figure too.
+  EXPECT_EQ(qe::test::TextDrawn(machine.Drawn(Item(L::IDC_TX_CHART)), "2.000 Mbps").text,
+            "2.000 Mbps");
 
   // After ticks without a link the counts start afresh as well: the access
   // point drops the adapter, which joins it again a little later.
