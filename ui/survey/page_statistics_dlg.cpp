@@ -24,9 +24,10 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 529, 130, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
-// The page font: 20 pixels high, 16 on a small desktop.
-constexpr int kFontHeight = 20;
-constexpr int kSmallFontHeight = 16;
+// The page font: 20 pixels high a line (16 on a small desktop), which
+// leaves characters four fifths of it.
+constexpr int kFontHeight = 16;
+constexpr int kSmallFontHeight = 13;
 // The tabs' pages sit this many pixels below the area's placeholder.
 constexpr int kAreaDrop = 2;
 constexpr std::int32_t kNewerSystem = 10;

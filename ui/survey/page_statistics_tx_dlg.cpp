@@ -44,7 +44,8 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 502, 118, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
-constexpr int kFontHeight = 16;
+// The rows' font: 16 pixels high a line, characters four fifths of it.
+constexpr int kFontHeight = 13;
 
 std::string Counter(std::uint64_t value) {
   // The block's counters are signed 64-bit.
