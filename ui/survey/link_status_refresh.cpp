@@ -18,7 +18,6 @@
 
 namespace {
 
-using P = CLinkStatusDlg;
 namespace ls = link_status;
 const LanguageTable& L = g_Language;
 

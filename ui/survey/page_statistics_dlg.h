@@ -33,7 +33,6 @@ class CPageStatisticsDlg : public CPage<CPageStatisticsDlg> {
 
   CPageStatisticsDlg();
 
-  CPageHostDlg& Tabs() { return m_host; }
   CPageStatisticsTXDlg& TransmitPage() { return m_transmit; }
   CPageStatisticsRXDlg& ReceivePage() { return m_receive; }
 
