@@ -154,12 +154,17 @@ void FillRates(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
   s.centralChannel = tx.centralChannel;
 }
 
+// The byte counters, free-running 32-bit.
+void FillByteCounts(const dz::LinkCounters& c, WLAN_STATUS& s) {
+  s.txBytes = static_cast<std::uint32_t>(c.txBytes);
+  s.rxBytes = static_cast<std::uint32_t>(c.rxBytes);
+}
+
 // The 32-bit frame counter is the older systems' field, the 64-bit one the
 // newer systems'.
 void FillCounters(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
   const dz::LinkCounters c = dz::CurrentCounters(sim, now);
-  s.txBytes = static_cast<std::uint32_t>(c.txBytes);
-  s.rxBytes = static_cast<std::uint32_t>(c.rxBytes);
+  FillByteCounts(c, s);
   std::memset(&s.statistics, 0, sizeof s.statistics);
   STATISTICS_BLOCK& b = s.statistics;
   b.Length = sizeof b;
@@ -194,7 +199,8 @@ void FillCounters(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
 //      network type, frequency, authentication, encryption, connection
 //      mode, profile name
 //   2  signal: the three chains, SNR, link quality
-//   3  rates, last transmit setting, central channel, transmit power
+//   3  rates, last transmit setting, central channel, transmit power, and
+//      the byte counters (the link status' throughput)
 //   4  byte counters and the 802.11 statistics
 // While the driver is not ready the record is zeroed (status 0, no link
 // information) and the result is 0.
@@ -217,7 +223,10 @@ std::int32_t QEWL_QueryWLANStatus(WLAN_STATUS* pStatus, WLAN_STATUS_SELECTOR sel
   if (wants(0)) FillAddresses(sim, s);
   if (wants(1)) FillLinkState(sim, s);
   if (wants(2)) FillSignal(sim, now, s);
-  if (wants(3)) FillRates(sim, now, s);
+  if (wants(3)) {
+    FillRates(sim, now, s);
+    FillByteCounts(dz::CurrentCounters(sim, now), s);
+  }
   if (wants(4)) FillCounters(sim, now, s);
   return QEWL_ERROR_SUCCESS;
 }

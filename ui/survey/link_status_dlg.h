@@ -3,11 +3,22 @@
 // left the state of the link and its settings with the link-quality and signal bars under them,
 // in the middle the transmit and receive rates, throughputs and charts, on the right the HT
 // parameters of the last frame sent.
+//
+// While shown it reads the connection status every 2 seconds (refresh in
+// link_status_refresh.cpp). Throughput is the byte count of one period;
+// its baselines start afresh whenever the view is shown and after a tick
+// without a link, so a pause never shows as one large figure.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "agent/ports/link_status_port.h"
+#include "driver/records/status.h"
+#include "ui/survey/link_status_texts.h"
 #include "ui/window/resize_dlg.h"
 
-class CLinkStatusDlg : public CPage<CLinkStatusDlg> {
+class CLinkStatusDlg : public CPage<CLinkStatusDlg>, public LinkStatusPort {
  public:
   enum {
     IDD = 122,
@@ -66,5 +77,59 @@ class CLinkStatusDlg : public CPage<CLinkStatusDlg> {
     IDC_STRENGTH_SPARE = 1204,
   };
 
+  static constexpr std::uintptr_t kRefreshTimer = 1;
+  static constexpr std::uint32_t kRefreshMs = 2000;
+
   CLinkStatusDlg();
+
+  // The agent: the driver reports WEP decryption errors.
+  void SetWepError(bool error) override { m_bWepError = error; }
+  // Signal bars in dBm (the site-survey page's Show dBm).
+  void SetShowDbm(bool show) { m_bShowDbm = show; }
+  // The counters were reset: the next figures count from 0.
+  void ResetByteBaselines();
+
+ protected:
+  void OnInitPage() override;
+  void OnShown() override;
+  void OnRefresh() override;
+
+ private:
+  enum class NoLink { NoInformation, RadioOff, NotConnected };
+
+  // link_status_refresh.cpp
+  void ShowNotConnected(NoLink why);
+  std::string NotConnectedStatus(NoLink why);
+  void ShowConnected(const WLAN_STATUS& status, bool legacy, bool htAdapter, int wirelessMode);
+  void ShowStatusLines(const WLAN_STATUS& status);
+  void ShowSecurity(const WLAN_STATUS& status);
+  void ShowReceiveRate(const WLAN_STATUS& status, bool legacy, bool htAdapter);
+  void ShowTransmitRate(const WLAN_STATUS& status);
+  void AddCentralChannel(const WLAN_STATUS& status, bool htAdapter, int wirelessMode);
+  void ShowThroughput(const WLAN_STATUS& status);
+  void ShowSignal(const WLAN_STATUS& status, bool legacy);
+  void AppendExtraInfo(const WLAN_STATUS& status);
+
+  // link_status_dlg.cpp
+  void SetText(int id, const std::string& text);
+  std::string Text(int id) const;
+  void EmptyValues();
+  void EnterLegacyState();
+  void ShowHtLabels(LAST_TX_RATE setting);
+  void SetSignalBar(int chain, std::uint32_t percent, std::int32_t dbm);
+  void SetBar(int id, int position);
+  void LayOutSignalBars();
+  void ShowHtGroup(bool show);
+  void AddToChart(int id, link_status::ThroughputHistory& history, double mbps);
+
+  std::uint32_t m_nTxBaseline = 0;
+  std::uint32_t m_nRxBaseline = 0;
+  // The next throughput pass only records the baselines.
+  bool m_bFreshBaselines = true;
+  link_status::ThroughputHistory m_txHistory;
+  link_status::ThroughputHistory m_rxHistory;
+  bool m_bShowDbm = false;
+  bool m_bWepError = false;
+  // The HT values read "n/a" (the last frame went at a legacy rate).
+  bool m_bLegacyState = true;
 };

@@ -1,5 +1,8 @@
 #include "ui/survey/page_statistics_rx_dlg.h"
 
+#include <cinttypes>
+#include <cstdio>
+
 #include "app/language_table.h"
 
 namespace {
@@ -31,6 +34,52 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 502, 118, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
+// The rows' font: 16 pixels high a line, characters four fifths of it.
+constexpr int kFontHeight = 13;
+
+template <typename... Args>
+std::string Printed(const char* format, Args... args) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+// The 802.11 statistics' counters are signed 64-bit.
+std::string Signed(std::uint64_t value) {
+  return Printed("%" PRId64, static_cast<std::int64_t>(value));
+}
+
 }  // namespace
 
-CPageStatisticsRXDlg::CPageStatisticsRXDlg() : CPage(kTemplate, {}) {}
+const ui::Field<CPageStatisticsRXDlg> CPageStatisticsRXDlg::kFields[] = {
+    ui::TextField(IDC_RXOK, &P::m_strRxOk, 0),
+    ui::TextField(IDC_RXCRC, &P::m_strRxCrc, 0),
+    ui::TextField(IDC_DROP, &P::m_strDrop, 0),
+    ui::TextField(IDC_RXDUPLI, &P::m_strRxDuplicate, 0),
+};
+
+CPageStatisticsRXDlg::CPageStatisticsRXDlg() : CPage(kTemplate, {{}, kFields}) {}
+
+void CPageStatisticsRXDlg::OnInitPage() {
+  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL,
+                       static_cast<int>(g_Language.nCharSet)});
+  for (const plat::ControlTemplate& row : kControls) {
+    plat::SetWindowFont(Item(row.id), m_font, false);
+  }
+}
+
+void CPageStatisticsRXDlg::ShowCounters(const WLAN_STATUS& status, bool newerSystem) {
+  m_strRxOk = newerSystem ? Printed("%" PRIu64, status.rxFramesOk64)
+                          : Printed("%u", static_cast<unsigned>(status.rxFramesOk));
+  m_strRxCrc = Signed(status.statistics.FCSErrorCount);
+  m_strDrop = Printed("%u", static_cast<unsigned>(status.rxNoResources));
+  m_strRxDuplicate = Signed(status.statistics.FrameDuplicateCount);
+  LoadValues();
+}
+
+void CPageStatisticsRXDlg::ShowZeros() {
+  for (std::string* value : {&m_strRxOk, &m_strRxCrc, &m_strDrop, &m_strRxDuplicate}) {
+    value->assign(1, '0');
+  }
+  LoadValues();
+}

@@ -3,6 +3,10 @@
 // A frameless child of the statistics page's tab area, 502 x 118 dialog units.
 #pragma once
 
+#include <string>
+
+#include "driver/records/status.h"
+#include "platform/graphics.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageStatisticsRXDlg : public CPage<CPageStatisticsRXDlg> {
@@ -24,4 +28,23 @@ class CPageStatisticsRXDlg : public CPage<CPageStatisticsRXDlg> {
   };
 
   CPageStatisticsRXDlg();
+
+  // Shows the receive counters of a status reading: frames received from
+  // the 64-bit counter on newer systems, from the 32-bit one before them.
+  void ShowCounters(const WLAN_STATUS& status, bool newerSystem);
+  // Shows every value as 0 (the counters were reset).
+  void ShowZeros();
+
+ protected:
+  void OnInitPage() override;
+
+ private:
+  friend class CPage<CPageStatisticsRXDlg>;
+  static const ui::Field<CPageStatisticsRXDlg> kFields[];
+
+  plat::Font m_font;
+  std::string m_strRxOk = "0";
+  std::string m_strRxCrc = "0";
+  std::string m_strDrop = "0";
+  std::string m_strRxDuplicate = "0";
 };

@@ -1,6 +1,10 @@
 #include "ui/survey/page_statistics_tx_dlg.h"
 
+#include <cinttypes>
+#include <cstdio>
+
 #include "app/language_table.h"
+#include "driver/shared_state.h"
 
 namespace {
 
@@ -40,6 +44,64 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 502, 118, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
+// The rows' font: 16 pixels high a line, characters four fifths of it.
+constexpr int kFontHeight = 13;
+
+std::string Counter(std::uint64_t value) {
+  // The block's counters are signed 64-bit.
+  char text[32];
+  std::snprintf(text, sizeof text, "%" PRId64, static_cast<std::int64_t>(value));
+  return text;
+}
+
 }  // namespace
 
-CPageStatisticsTXDlg::CPageStatisticsTXDlg() : CPage(kTemplate, {}) {}
+const ui::Field<CPageStatisticsTXDlg> CPageStatisticsTXDlg::kFields[] = {
+    ui::TextField(IDC_TXOK, &P::m_strTxOk, 0),
+    ui::TextField(IDC_TXOKRETRY, &P::m_strTxOkRetry, 0),
+    ui::TextField(IDC_TXOKALLRETRY, &P::m_strTxOkAllRetry, 0),
+    ui::TextField(IDC_RTSOK, &P::m_strRtsOk, 0),
+    ui::TextField(IDC_RTSFAIL, &P::m_strRtsFail, 0),
+    ui::TextField(IDC_TXOKNORETRY, &P::m_strTxOkNoRetry, 0),
+};
+
+CPageStatisticsTXDlg::CPageStatisticsTXDlg() : CPage(kTemplate, {{}, kFields}) {}
+
+void CPageStatisticsTXDlg::OnInitPage() {
+  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL,
+                       static_cast<int>(g_Language.nCharSet)});
+  for (const plat::ControlTemplate& row : kControls) {
+    plat::SetWindowFont(Item(row.id), m_font, false);
+  }
+  // The RTS rows show only when the settings ask for them; a hidden row
+  // leaves its place empty.
+  struct Row {
+    bool shown;
+    int ids[3];
+  };
+  const Row rows[] = {
+      {DAZEDUD.RTSSuccessCount != 0, {IDC_RTSOK_LABEL, IDC_RTSOK_EQUALS, IDC_RTSOK}},
+      {DAZEDUD.RTSFailureCount != 0, {IDC_RTSFAIL_LABEL, IDC_RTSFAIL_EQUALS, IDC_RTSFAIL}},
+      {false, {IDC_TXOKNORETRY_LABEL, IDC_TXOKNORETRY_EQUALS, IDC_TXOKNORETRY}},
+  };
+  for (const Row& row : rows) {
+    for (int id : row.ids) plat::ShowWindow(Item(id), row.shown ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void CPageStatisticsTXDlg::ShowCounters(const STATISTICS_BLOCK& statistics) {
+  m_strTxOk = Counter(statistics.TransmittedFragmentCount);
+  m_strTxOkRetry = Counter(statistics.RetryCount);
+  m_strTxOkAllRetry = Counter(statistics.FailedCount);
+  m_strRtsOk = Counter(statistics.RTSSuccessCount);
+  m_strRtsFail = Counter(statistics.RTSFailureCount);
+  LoadValues();
+}
+
+void CPageStatisticsTXDlg::ShowZeros() {
+  for (std::string* value : {&m_strTxOk, &m_strTxOkRetry, &m_strTxOkAllRetry, &m_strRtsOk,
+                             &m_strRtsFail, &m_strTxOkNoRetry}) {
+    value->assign(1, '0');
+  }
+  LoadValues();
+}

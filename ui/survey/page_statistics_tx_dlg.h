@@ -4,6 +4,10 @@
 // (frames sent without retry) stays hidden; a hidden row leaves its place empty.
 #pragma once
 
+#include <string>
+
+#include "driver/records/status.h"
+#include "platform/graphics.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageStatisticsTXDlg : public CPage<CPageStatisticsTXDlg> {
@@ -31,4 +35,24 @@ class CPageStatisticsTXDlg : public CPage<CPageStatisticsTXDlg> {
   };
 
   CPageStatisticsTXDlg();
+
+  // Shows the transmit counters of the 802.11 statistics.
+  void ShowCounters(const STATISTICS_BLOCK& statistics);
+  // Shows every value as 0 (the counters were reset).
+  void ShowZeros();
+
+ protected:
+  void OnInitPage() override;
+
+ private:
+  friend class CPage<CPageStatisticsTXDlg>;
+  static const ui::Field<CPageStatisticsTXDlg> kFields[];
+
+  plat::Font m_font;
+  std::string m_strTxOk = "0";
+  std::string m_strTxOkRetry = "0";
+  std::string m_strTxOkAllRetry = "0";
+  std::string m_strRtsOk = "0";
+  std::string m_strRtsFail = "0";
+  std::string m_strTxOkNoRetry = "0";
 };

@@ -99,7 +99,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   SiteSurveyPort* SiteSurvey() const override { return nullptr; }
   WpsPagePort* WpsPage() const override { return nullptr; }
   CcxPagePort* CcxPage() const override { return nullptr; }
-  LinkStatusPort* LinkStatus() const override { return nullptr; }
+  LinkStatusPort* LinkStatus() const override;
   CredentialPromptPort* CredentialPrompt() const override { return nullptr; }
   InvalidIdPromptPort* InvalidIdPrompt() const override { return nullptr; }
   AuthStatusViewPort* AuthStatusView() const override { return nullptr; }

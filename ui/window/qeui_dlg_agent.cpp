@@ -1,6 +1,7 @@
 // What the agent asks of the configuration window (agent/config_window.h).
 #include "platform/controls/button.h"
 #include "platform/graphics.h"
+#include "ui/survey/link_status_dlg.h"
 #include "ui/window/qeui_dlg.h"
 
 namespace {
@@ -61,4 +62,8 @@ void CQeUI2008Dlg::ClickButton(BarButton button) { ClickBarButton(NumberOf(butto
 
 void CQeUI2008Dlg::SetRadioPicture(int picture) {
   if (const plat::Hwnd radio = ButtonOf(BTN_RADIO)) plat::Button(radio).SetIcon(picture);
+}
+
+LinkStatusPort* CQeUI2008Dlg::LinkStatus() const {
+  return m_views[0] ? dynamic_cast<CLinkStatusDlg*>(m_views[0].get()) : nullptr;
 }

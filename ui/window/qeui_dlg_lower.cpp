@@ -6,6 +6,7 @@
 #include "agent/hide_dlg.h"
 #include "app/debug_log.h"
 #include "driver/api.h"
+#include "platform/controls/button.h"
 #include "ui/extras/ext_ap_mac_table_dlg.h"
 #include "ui/profiles/authen_status_dlg.h"
 #include "ui/profiles/invalid_id_pw.h"
@@ -17,6 +18,7 @@
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/link_status_dlg.h"
+#include "ui/survey/page_site_survey_dlg.h"
 #include "ui/window/qeui_dlg.h"
 #include "ui/window/window_messages.h"
 #include "ui/wps/page_wps_profile.h"
@@ -181,9 +183,14 @@ void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
     DebugPrint("[QeUI] lParam: %s\n", requestName);
   }
   if (page == PAGE_ADVANCE_DLG && request == ON_APPLY_NOW_XP) ReconnectAfterApply();
-  // The pages that carry out the other requests (rescan, counter
-  // baselines, stored settings, WPS import, dBm) take them here once they
-  // have their controls.
+  // The pages that carry out the other requests (rescan, stored settings,
+  // WPS import) take them here once they have their controls.
+  auto* link = dynamic_cast<CLinkStatusDlg*>(m_views[0].get());
+  if (link && page == PAGE_STATISTICS_DLG) link->ResetByteBaselines();
+  const CResizeDlg* survey = PageOf(BTN_SITESURVEY);
+  if (link && survey && page == PAGE_LINK_STATUS && request == ON_DBM_CHECK) {
+    link->SetShowDbm(plat::Button(survey->Item(CPageSiteSurveyDlg::IDC_SHOW_DBM)).IsChecked());
+  }
   if (page == PAGE_WPS_DLG && request == 0 && m_pAgent &&
       (QEWL_GetWinOS() >= 10 || QEWL_IsZeroConfig() != 2)) {
     std::int32_t flag = 0;

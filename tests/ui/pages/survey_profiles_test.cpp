@@ -132,10 +132,12 @@ TEST_F(SurveyProfilesPages, LinkStatus) {
                   {P::IDC_RX_THROUGHPUT_LABEL, "Static", "IDS_LINK_THROUGHT"},
                   {P::IDC_TX_CHART, "QeStripChart", ""},
                   {P::IDC_LINK_QUALITY, "QeGradientProgress", ""},
-                  {P::IDC_STRENGTH3, "QeGradientProgress", ""},
+                  // Without a driver no second or third chain and no 802.11n: shown, the
+                  // view hides their bars and the HT group.
+                  {P::IDC_STRENGTH3, "QeGradientProgress", "", false},
                   {P::IDC_STRENGTH_SPARE, "QeGradientProgress", "", false},
-                  {P::IDC_HT_MCS_LABEL, "Static", "MCS >>"},
-                  {P::IDC_HT_SNR1, "Static", "n/a"},
+                  {P::IDC_HT_MCS_LABEL, "Static", "MCS >>", false},
+                  {P::IDC_HT_SNR1, "Static", "n/a", false},
                   {P::IDC_HT_STBC_LABEL, "Static", "STBC >>", false},
                   {P::IDC_HT_STBC, "Static", "n/a", false},
               });
@@ -159,8 +161,9 @@ TEST_F(SurveyProfilesPages, StatisticsTransmitTabHidesItsSixthRow) {
                   {P::IDC_TXOK_LABEL, "Static", "IDS_STA_TXOK"},
                   {P::IDC_TXOK_EQUALS, "Static", "="},
                   {P::IDC_TXOK, "Static", "0"},
-                  {P::IDC_RTSFAIL_LABEL, "Static", "IDS_STA_RTSFAIL"},
-                  {P::IDC_RTSFAIL, "Static", "0"},
+                  // The RTS rows show only when the settings file asks for them.
+                  {P::IDC_RTSFAIL_LABEL, "Static", "IDS_STA_RTSFAIL", false},
+                  {P::IDC_RTSFAIL, "Static", "0", false},
                   {P::IDC_TXOKNORETRY_LABEL, "Static", "IDS_STA_TXOKNORETRY", false},
                   {P::IDC_TXOKNORETRY_EQUALS, "Static", "=", false},
                   {P::IDC_TXOKNORETRY, "Static", "0", false},
