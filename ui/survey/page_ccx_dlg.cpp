@@ -1,5 +1,8 @@
 #include "ui/survey/page_ccx_dlg.h"
 
+#include "app/language_table.h"
+#include "ui/survey/bss_detail_texts.h"
+
 namespace {
 
 using K = plat::ControlKind;
@@ -23,3 +26,17 @@ const plat::DialogTemplate kTemplate{P::IDD, 502, 115, "", "Trebuchet MS", 8, WS
 }  // namespace
 
 CPageCCXDlg::CPageCCXDlg() : CPage(kTemplate, {}) {}
+
+void CPageCCXDlg::OnInitPage() {
+  static constexpr int kFontHeight = 16;
+  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL, g_Language.nCharSet});
+  for (const plat::ControlTemplate& control : kControls) {
+    plat::SetWindowFont(Item(control.id), m_font, false);
+  }
+}
+
+void CPageCCXDlg::ShowNetwork(const PARSED_IE& parsed) {
+  plat::SetWindowText(Item(IDC_CCKM), ui::TrueFalse(parsed.cckm));
+  plat::SetWindowText(Item(IDC_CMIC), ui::TrueFalse(parsed.cmic));
+  plat::SetWindowText(Item(IDC_CKIP), ui::TrueFalse(parsed.ckip));
+}

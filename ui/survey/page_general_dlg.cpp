@@ -1,7 +1,9 @@
 #include "ui/survey/page_general_dlg.h"
 
 #include "app/language_table.h"
+#include "platform/controls/progress_bar.h"
 #include "ui/controls/gradient_progress.h"
+#include "ui/survey/bss_detail_texts.h"
 
 namespace {
 
@@ -50,3 +52,40 @@ const plat::DialogTemplate kTemplate{P::IDD, 502, 115, "", "Trebuchet MS", 8, WS
 }  // namespace
 
 CPageGeneralDlg::CPageGeneralDlg() : CPage(kTemplate, {}) {}
+
+void CPageGeneralDlg::OnInitPage() {
+  static constexpr int kFontHeight = 16;
+  static constexpr std::uint32_t kGlideMs = 55;
+  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL, g_Language.nCharSet});
+  for (const plat::ControlTemplate& control : kControls) {
+    if (control.kind == K::Static) plat::SetWindowFont(Item(control.id), m_font, false);
+  }
+  plat::ProgressBar(Item(IDC_SIGNAL)).SetRange(0, 100);
+  auto* signal = plat::ControlObject<CGradientProgressCtrl>(Item(IDC_SIGNAL));
+  signal->SetCaptionFormat(g_Language.IDS_SIGNAL_STRENGTH);
+  signal->SetAnimationPeriod(kGlideMs);
+  signal->SetColours(plat::Rgb(0, 0xFF, 0), plat::Rgb(0xA6, 0xCA, 0xF0), plat::Rgb(0, 0xFF, 0));
+  plat::ProgressBar(Item(IDC_SIGNAL)).SetPos(0);
+}
+
+void CPageGeneralDlg::ShowValues(const Values& values) {
+  const std::pair<int, const std::string*> texts[] = {
+      {IDC_SSID, &values.ssid},
+      {IDC_MAC_ADDRESS, &values.bssid},
+      {IDC_AUTH_TYPE, &values.authentication},
+      {IDC_ENCRY_TYPE, &values.encryption},
+      {IDC_CHANNEL, &values.channel},
+      {IDC_NETWORK_TYPE, &values.networkType},
+      {IDC_BEACON_INTERVAL, &values.beaconInterval},
+      {IDC_RATES, &values.rates},
+  };
+  for (const auto& [id, text] : texts) plat::SetWindowText(Item(id), text->c_str());
+}
+
+void CPageGeneralDlg::ShowSignal(int percent) {
+  if (const std::optional<plat::ColorRef> colour = ui::SignalColour(percent)) {
+    plat::ControlObject<CGradientProgressCtrl>(Item(IDC_SIGNAL))
+        ->SetColours(*colour, plat::Rgb(0xA6, 0xCA, 0xF0), *colour);
+  }
+  plat::ProgressBar(Item(IDC_SIGNAL)).SetPos(percent);
+}

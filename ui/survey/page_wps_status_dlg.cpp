@@ -1,5 +1,8 @@
 #include "ui/survey/page_wps_status_dlg.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "app/language_table.h"
 
 namespace {
@@ -11,6 +14,12 @@ const LanguageTable& L = g_Language;
 // Labels right-aligned in one column, values after them, one row each 11 units.
 constexpr int kLabelX = 10, kLabelW = 130, kValueX = 144, kValueW = 350;
 constexpr int Row(int n) { return 5 + 11 * n; }
+
+// A text the library laid down, never read past its field.
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
 
 const plat::ControlTemplate kControls[] = {
     // id                          kind       x        y       cx       cy text, style, class
@@ -52,3 +61,32 @@ const plat::DialogTemplate kTemplate{P::IDD, 502, 115, "", "Trebuchet MS", 8, WS
 }  // namespace
 
 CPageWPSStatusDlg::CPageWPSStatusDlg() : CPage(kTemplate, {}) {}
+
+void CPageWPSStatusDlg::OnInitPage() {
+  static constexpr int kFontHeight = 16;
+  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL, g_Language.nCharSet});
+  for (const plat::ControlTemplate& control : kControls) {
+    plat::SetWindowFont(Item(control.id), m_font, false);
+  }
+}
+
+void CPageWPSStatusDlg::ShowNetwork(const std::string& authentication,
+                                    const std::string& encryption, const PARSED_IE& parsed) {
+  std::string passwordId = FieldText(parsed.wpsDevicePasswordId);
+  if (passwordId == "Unknown") passwordId.clear();
+  // The record has no field of its own for the RF bands: the row stays
+  // empty rather than showing another field.
+  const std::pair<int, std::string> texts[] = {
+      {IDC_AUTH_TYPE, authentication},
+      {IDC_ENCRY_TYPE, encryption},
+      {IDC_CONFIG_METH, FieldText(parsed.wpsConfigMethods)},
+      {IDC_DEVICE_PW_ID, passwordId},
+      {IDC_SELECTED_REG, FieldText(parsed.wpsSelectedRegistrar)},
+      {IDC_STATE, FieldText(parsed.wpsState)},
+      {IDC_VERSION, FieldText(parsed.wpsVersion)},
+      {IDC_AP_SETUP_LOCKED, FieldText(parsed.wpsApSetupLocked)},
+      {IDC_UUID_E, FieldText(parsed.wpsUuidE)},
+      {IDC_RF_BAND, ""},
+  };
+  for (const auto& [id, text] : texts) plat::SetWindowText(Item(id), text.c_str());
+}
