@@ -1,6 +1,7 @@
 #include "ui/survey/ap_detail_info_dlg.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -68,7 +69,10 @@ const ui::Command<CAPDetailInfoDlg> CAPDetailInfoDlg::kCommands[] = {
 
 CAPDetailInfoDlg::CAPDetailInfoDlg() : CPage(kTemplate, {kCommands}) {}
 
-CAPDetailInfoDlg::~CAPDetailInfoDlg() = default;
+CAPDetailInfoDlg::~CAPDetailInfoDlg() {
+  // While the tabs still exist: the destruction takes them down in order.
+  if (HasWindow()) plat::DestroyWindow(GetHwnd());
+}
 
 void CAPDetailInfoDlg::SetBssEntry(std::span<const std::uint8_t> entry) {
   m_entry.clear();
