@@ -33,9 +33,10 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 529, 150, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
-// The view's font: 20 pixels high (16 on a small desktop).
-constexpr int kFontHeight = 20;
-constexpr int kSmallFontHeight = 16;
+// The view's font: 20 pixels a line (16 on a small desktop), which leaves
+// characters four fifths of it.
+constexpr int kFontHeight = 16;
+constexpr int kSmallFontHeight = 13;
 // The inner host lies this many pixels below the tab area's placeholder.
 constexpr int kHostDrop = 2;
 
@@ -194,6 +195,7 @@ void CAPDetailInfoDlg::OnShown() {
   if (!m_pHost || m_pHost->PageCount() != kTabCount) return;
   m_pHost->SelectPage(TAB_GENERAL);
   if (!m_entry.empty()) ShowNetwork();
+  plat::ShowWindow(m_tabButtons[TAB_CCX], SW_HIDE);
 }
 
 void CAPDetailInfoDlg::ShowNetwork() {
@@ -221,7 +223,6 @@ void CAPDetailInfoDlg::ShowNetwork() {
   m_pGeneral->ShowValues(general);
 
   m_pCcx->ShowNetwork(parsed);
-  plat::ShowWindow(m_tabButtons[TAB_CCX], SW_HIDE);
   m_pWps->ShowNetwork(general.authentication, general.encryption, parsed);
   m_p80211n->ShowNetwork(parsed);
   plat::ShowWindow(m_tabButtons[TAB_80211N], parsed.htPresent ? SW_SHOW : SW_HIDE);

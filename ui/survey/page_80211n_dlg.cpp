@@ -1,6 +1,6 @@
 #include "ui/survey/page_80211n_dlg.h"
 
-#include "app/language_table.h"
+#include "ui/survey/detail_tab_font.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ constexpr ui::ListColumn kColumns[] = {{"Property", 5.0 / 9}, {"Value", 3.0 / 9}
 CPage80211nDlg::CPage80211nDlg() : CPage(kTemplate, {}) {}
 
 void CPage80211nDlg::OnInitPage() {
-  static constexpr int kFontHeight = 16;
-  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL, g_Language.nCharSet});
+  m_font = ui::MakeDetailTabFont();
   plat::SetWindowFont(Item(IDC_HT_LIST), m_font, false);
   auto* list = plat::ControlObject<CVirtualListCtrl>(Item(IDC_HT_LIST));
   list->SetColumns(kColumns);

@@ -410,6 +410,7 @@ TEST_F(DetailViewTest, TheNameIsShownByItsLengthFromTheViewsOwnCopyOfTheEntry) {
   ShowDetail(std::span<const std::uint8_t>(bytes.data(), sizeof(BSS_ENTRY) - 1));
   EXPECT_EQ(window->LowerView(), 1);
   EXPECT_EQ(Text(D::TAB_GENERAL, G::IDC_SSID), "Corp-Secure");
+  EXPECT_FALSE(ui->Visible(View().TabButton(D::TAB_CCX)));
 }
 
 TEST_F(DetailViewTest, BeforeGenerationTenTheBeaconIntervalComesFromTheElements) {
