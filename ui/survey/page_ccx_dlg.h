@@ -2,6 +2,8 @@
 // A frameless child of the detail view's tab area, 502 x 115 dialog units.
 #pragma once
 
+#include "driver/records/information_elements.h"
+#include "platform/graphics.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageCCXDlg : public CPage<CPageCCXDlg> {
@@ -17,4 +19,12 @@ class CPageCCXDlg : public CPage<CPageCCXDlg> {
   };
 
   CPageCCXDlg();
+
+  // TRUE or FALSE for the network's CCKM, CMIC and CKIP.
+  void ShowNetwork(const PARSED_IE& parsed);
+
+ private:
+  void OnInitPage() override;
+
+  plat::Font m_font;
 };

@@ -3,6 +3,9 @@
 // A frameless child of the detail view's tab area, 502 x 115 dialog units.
 #pragma once
 
+#include <string>
+
+#include "platform/graphics.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageGeneralDlg : public CPage<CPageGeneralDlg> {
@@ -28,5 +31,26 @@ class CPageGeneralDlg : public CPage<CPageGeneralDlg> {
     IDC_RATES = 1338,
   };
 
+  // What the tab shows of one network.
+  struct Values {
+    std::string ssid;
+    std::string bssid;
+    std::string authentication;
+    std::string encryption;
+    std::string channel;
+    std::string networkType;
+    std::string beaconInterval;
+    std::string rates;
+  };
+
   CPageGeneralDlg();
+
+  void ShowValues(const Values& values);
+  // The signal bar at `percent`, in the colour of that strength.
+  void ShowSignal(int percent);
+
+ private:
+  void OnInitPage() override;
+
+  plat::Font m_font;
 };

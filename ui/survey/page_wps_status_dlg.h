@@ -3,6 +3,10 @@
 // A frameless child of the detail view's tab area, 502 x 115 dialog units.
 #pragma once
 
+#include <string>
+
+#include "driver/records/information_elements.h"
+#include "platform/graphics.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageWPSStatusDlg : public CPage<CPageWPSStatusDlg> {
@@ -32,4 +36,14 @@ class CPageWPSStatusDlg : public CPage<CPageWPSStatusDlg> {
   };
 
   CPageWPSStatusDlg();
+
+  // The network's security texts (as the General tab shows them) and the
+  // WPS texts of its parsed elements.
+  void ShowNetwork(const std::string& authentication, const std::string& encryption,
+                   const PARSED_IE& parsed);
+
+ private:
+  void OnInitPage() override;
+
+  plat::Font m_font;
 };
