@@ -83,13 +83,18 @@ TEST(StoreUnderKill, AThousandKillsLoseNoWrite) {
       CountUntilKilled(folder, static_cast<std::uint32_t>(stored < 0 ? 0 : stored), pipeEnds[1]);
     }
     close(pipeEnds[1]);
+    std::uint32_t acknowledged = 0, each = 0;
+    // Every tenth writer is killed only after its first acknowledged write,
+    // so the writers get on however loaded the machine is.
+    if (kill % 10 == 0 && read(pipeEnds[0], &each, sizeof each) == sizeof each) {
+      acknowledged = each;
+    }
     // Long enough now and then for the library to start and write a few.
     usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
-    std::uint32_t acknowledged = 0, each = 0;
     while (read(pipeEnds[0], &each, sizeof each) == sizeof each) acknowledged = each;
     close(pipeEnds[0]);
 
