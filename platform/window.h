@@ -160,6 +160,9 @@ std::string GetWindowText(Hwnd hwnd);
 std::string GetClassName(Hwnd hwnd);
 Hwnd GetParent(Hwnd hwnd);
 Hwnd GetDlgItem(Hwnd dialog, int id);
+// The first shown window with control id `id` among the descendants of
+// `ancestor` (children, their children, ...), or nullptr.
+Hwnd FindShownDescendant(Hwnd ancestor, int id);
 int GetDlgCtrlID(Hwnd control);
 void SetForegroundWindow(Hwnd hwnd);
 

@@ -217,6 +217,21 @@ Hwnd GetDlgItem(Hwnd dialog, int id) {
   return nullptr;
 }
 
+Hwnd FindShownDescendant(Hwnd ancestor, int id) {
+  auto lock = Kernel::Get().Acquire();
+  WindowTree& tree = WindowTree::Get();
+  WindowNode* node = tree.Find(ancestor);
+  if (!node) return nullptr;
+  std::vector<Hwnd> pending(node->children.begin(), node->children.end());
+  for (std::size_t next = 0; next < pending.size(); ++next) {
+    const WindowNode* each = tree.Find(pending[next]);
+    if (!each || !tree.ShownOnScreen(pending[next])) continue;
+    if (each->id == id) return pending[next];
+    pending.insert(pending.end(), each->children.begin(), each->children.end());
+  }
+  return nullptr;
+}
+
 int GetDlgCtrlID(Hwnd control) {
   auto lock = Kernel::Get().Acquire();
   WindowNode* node = WindowTree::Get().Find(control);

@@ -59,6 +59,23 @@ std::string GetWindowText(Hwnd hwnd) {
 
 Hwnd GetParent(Hwnd hwnd) { return FromHWND(::GetParent(ToHWND(hwnd))); }
 Hwnd GetDlgItem(Hwnd dialog, int id) { return FromHWND(::GetDlgItem(ToHWND(dialog), id)); }
+
+Hwnd FindShownDescendant(Hwnd ancestor, int id) {
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  ::EnumChildWindows(
+      ToHWND(ancestor),
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        if (::GetDlgCtrlID(hwnd) != s.id || !::IsWindowVisible(hwnd)) return TRUE;
+        s.found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return FromHWND(search.found);
+}
 int GetDlgCtrlID(Hwnd control) { return ::GetDlgCtrlID(ToHWND(control)); }
 void SetForegroundWindow(Hwnd hwnd) { ::SetForegroundWindow(ToHWND(hwnd)); }
 Hwnd SetFocus(Hwnd hwnd) { return FromHWND(::SetFocus(ToHWND(hwnd))); }

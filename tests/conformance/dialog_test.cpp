@@ -136,4 +136,22 @@ TEST_F(ControlStateTest, DisabledOrHiddenControlsTakeNoClick) {
 }
 
 }  // namespace
+TEST_F(ControlStateTest, TheShownControlWithAnIdIsFoundAmongTheDescendants) {
+  // A page on the form holds a shown control with the id of the form's
+  // own hidden one.
+  static const plat::ControlTemplate rows[] = {
+      {kHidden, plat::ControlKind::Static, 5, 5, 30, 10, "inner"}};
+  static const plat::DialogTemplate page{
+      2, 60, 30, "", "MS Shell Dlg", 8, WS_CHILD | WS_VISIBLE, rows};
+  Form inner(page);
+  ASSERT_TRUE(inner.Create(form.GetHwnd()));
+  ui->RunUntilIdle();
+  EXPECT_EQ(plat::FindShownDescendant(form.GetHwnd(), kHidden), inner.Item(kHidden));
+  EXPECT_EQ(plat::FindShownDescendant(form.GetHwnd(), kCheck), form.Item(kCheck));
+
+  plat::ShowWindow(inner.GetHwnd(), SW_HIDE);
+  EXPECT_EQ(plat::FindShownDescendant(form.GetHwnd(), kHidden), nullptr);
+  EXPECT_EQ(plat::FindShownDescendant(form.GetHwnd(), 9999), nullptr);
+}
+
 }  // namespace qe::conformance
