@@ -101,6 +101,7 @@ void Simulator::Restart() {
   asleep = false;
   zeroConfig = {scenario_.machine.zeroConfig, false};
   configToolReported = false;
+  eapDialogEndsMs = -1;
 }
 
 void Simulator::HandOverToSystem() {

@@ -112,6 +112,19 @@ KeyTable MachineKeys(MachineDescription& m) {
       {"admin", [&m](const std::string& v) { return ReadBool(v, m.admin); }},
       {"more_than_one_user", [&m](const std::string& v) { return ReadBool(v, m.moreThanOneUser); }},
       {"zero_config", [&m](const std::string& v) { return ReadBool(v, m.zeroConfig); }},
+      {"wlan_service", [&m](const std::string& v) { return ReadBool(v, m.wlanServiceRuns); }},
+      {"standard_user_profiles",
+       [&m](const std::string& v) { return ReadBool(v, m.standardUserProfiles); }},
+      {"standard_user_advanced",
+       [&m](const std::string& v) { return ReadBool(v, m.standardUserAdvanced); }},
+      {"eap_dialog",
+       [&m](const std::string& v) {
+         if (v != "confirm" && v != "cancel") return false;
+         m.eapDialogConfirms = v == "confirm";
+         return true;
+       }},
+      {"eap_dialog_ms",
+       [&m](const std::string& v) { return ReadNumber(v, m.eapDialogMs, 0, 600000); }},
       {"init_delay_ms",
        [&m](const std::string& v) { return ReadNumber(v, m.initDelayMs, 0, 600000); }},
       {"state_folder", [&m](const std::string& v) { return ReadText(v, m.stateFolder, 260); }},

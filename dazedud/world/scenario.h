@@ -22,6 +22,15 @@ struct MachineDescription {
   // The operating system's own wireless service manages the adapter when
   // the simulation starts.
   bool zeroConfig = false;
+  // The newer systems' WLAN AutoConfig service ("Wlansvc") runs.
+  bool wlanServiceRuns = true;
+  // Standard users may change profiles, and the advanced settings.
+  bool standardUserProfiles = false;
+  bool standardUserAdvanced = false;
+  // The library's EAP configuration dialog: the user confirms it (else
+  // cancels it) this long after it opens.
+  bool eapDialogConfirms = true;
+  std::uint32_t eapDialogMs = 2000;
   // The driver reports "not initialised" for this long after start,
   // insertion and resume.
   std::uint32_t initDelayMs = 0;
