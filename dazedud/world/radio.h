@@ -54,8 +54,15 @@ bool AdapterHears(const Simulator& sim, const NetworkDescription& network);
 // Applies the adapter's own periodic scans that have ended by `nowMs`.
 void CatchUpBackgroundScans(Simulator& sim, std::int64_t nowMs);
 
+// The largest scan table a reader holds (and so the most the library asks
+// for).
+inline constexpr std::size_t kMaxScanTableSize = 65536;
+
 // The adapter's list as a scan table: a 32-bit count, then the entries.
-std::vector<std::uint8_t> ScanTable(const Simulator& sim);
+// When the whole list would be larger than kMaxScanTableSize, the table
+// holds the strongest networks that fit, strongest first, and `whole` is
+// set to false.
+std::vector<std::uint8_t> ScanTable(const Simulator& sim, bool& whole);
 
 // QEWL_SiteSurveyScan: starts a site survey, or adds the completion
 // function to the one running. 1 when a scan runs, 0 when it cannot.

@@ -328,6 +328,17 @@ bool ParseScenario(std::string_view text, Scenario& scenario, std::string& error
         applied = false;
       }
       if (applied) read.networks.push_back(std::move(network));
+    } else if (section.name == "crowd") {
+      std::vector<NetworkDescription> crowd;
+      applied = scenario::ReadCrowdSection(section, crowd, error);
+      for (NetworkDescription& network : crowd) {
+        if (!applied) break;
+        if (!bssids.insert(network.bssid).second) {
+          error = LineError(section.line, "a second network with the same bssid");
+          applied = false;
+        }
+        read.networks.push_back(std::move(network));
+      }
     } else if (section.name == "account") {
       read.accounts.emplace_back();
       applied = scenario::ReadAccountSection(section, read.accounts.back(), error);
