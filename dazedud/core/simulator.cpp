@@ -92,7 +92,8 @@ void Simulator::Restart() {
   bssList.clear();
   lastScanMs = -1;
   radioOnSinceMs = Host::Get().NowMs();
-  stores.Open(StateFolderFor(scenario_.machine.stateFolder), scenario_.machine.sso);
+  stores.Open(StateFolderFor(scenario_.machine.stateFolder), scenario_.machine.sso,
+              scenario_.profiles);
   ResetLink(*this);
   events.outbox.clear();
   hosted = {};

@@ -302,6 +302,31 @@ KeyTable ScanKeys(ScanDescription& s) {
   };
 }
 
+// Numbers not given follow the highest one so far.
+bool AddStartingProfile(ProfileStore& store, StartingProfile& profile, int line,
+                        std::string& error) {
+  WLANPROFILE& record = profile.record;
+  const std::string_view name = ProfileName(record);
+  std::string problem;
+  if (profile.active && !store.activeName.empty()) {
+    problem = "a second active profile";
+  } else if (record.nProfileID != 0 && IsProfileIdTaken(store, record.nProfileID)) {
+    problem = "a second profile with the same number";
+  } else if (FindProfile(store, name)) {
+    problem = "a second profile with the same name";
+  }
+  if (record.nProfileID == 0) record.nProfileID = NextProfileId(store);
+  if (problem.empty() && WriteProfile(store, "", record) != WriteOutcome::kStored) {
+    problem = "too many profiles";
+  }
+  if (!problem.empty()) {
+    error = LineError(line, problem);
+    return false;
+  }
+  if (profile.active) store.activeName = std::string(name);
+  return true;
+}
+
 }  // namespace
 
 bool ParseScenario(std::string_view text, Scenario& scenario, std::string& error) {
@@ -339,6 +364,10 @@ bool ParseScenario(std::string_view text, Scenario& scenario, std::string& error
         }
         read.networks.push_back(std::move(network));
       }
+    } else if (section.name == "profile") {
+      StartingProfile profile;
+      applied = scenario::ReadProfileSection(section, profile, error) &&
+                AddStartingProfile(read.profiles, profile, section.line, error);
     } else if (section.name == "account") {
       read.accounts.emplace_back();
       applied = scenario::ReadAccountSection(section, read.accounts.back(), error);

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dazedud/stores/profile_store.h"
 #include "dazedud/stores/sso_store.h"
+#include "driver/records/profile.h"
 #include "dazedud/world/network_description.h"
 
 namespace dz {
@@ -115,12 +117,21 @@ struct ScanDescription {
   std::uint32_t historyMs = 15000;
 };
 
+// A profile the profile store starts with while the state folder holds
+// none, and whether it is the active one.
+struct StartingProfile {
+  WLANPROFILE record{};
+  bool active = false;
+};
+
 struct Scenario {
   MachineDescription machine;
   std::vector<AdapterDescription> adapters;
   ScanDescription scan;
   std::vector<NetworkDescription> networks;
   std::vector<AccountDescription> accounts;
+  // The profile store while the state folder holds none.
+  ProfileStore profiles;
 };
 
 // Reads a scenario. Unknown sections and keys and malformed values are

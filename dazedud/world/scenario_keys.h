@@ -51,6 +51,10 @@ bool ReadNetworkSection(const ScenarioSection& section, NetworkDescription& netw
 bool ReadCrowdSection(const ScenarioSection& section, std::vector<NetworkDescription>& networks,
                       std::string& error);
 
+// Reads one [profile] section.
+bool ReadProfileSection(const ScenarioSection& section, StartingProfile& profile,
+                        std::string& error);
+
 // Reads one [account] section.
 bool ReadAccountSection(const ScenarioSection& section, AccountDescription& account,
                         std::string& error);

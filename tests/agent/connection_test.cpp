@@ -10,6 +10,7 @@
 #include "agent/agent_globals.h"
 #include "agent/hide_dlg.h"
 #include "agent/status_lines.h"
+#include "agent/tray_icons.h"
 #include "tests/support/app_machine.h"
 #include "tests/support/log_order.h"
 #include "tests/support/profiles.h"
@@ -152,6 +153,20 @@ TEST_F(ConnectionTest, TheActiveProfileIsConnectedAtStart) {
     ASSERT_TRUE(tray.has_value());
     EXPECT_NE(tray->tip.find(ssid), std::string::npos) << tray->tip;
   }
+}
+
+TEST_F(ConnectionTest, TheDefaultWorldsOfficeProfileIsConnectedAtStart) {
+  machine.UseTestWindow();
+  utility_ = machine.Start("-S");
+  machine.RunStartUp();
+  machine.AdvanceBy(30000);
+  const WLAN_STATUS status = machine.LinkStatus();
+  EXPECT_EQ(status.status, 3u);
+  EXPECT_EQ(SsidOf(status), "Qentra-Office");
+  const auto tray = machine.TrayIconOf(machine.Agent());
+  ASSERT_TRUE(tray.has_value());
+  EXPECT_NE(tray->tip.find("Qentra-Office"), std::string::npos) << tray->tip;
+  EXPECT_EQ(tray->icon, IDI_GOOD);
 }
 
 TEST_F(ConnectionTest, AWrongPasswordStopsTheConnectionAndAsksAgain) {

@@ -91,6 +91,16 @@ TEST(Scenario, AdapterScanAndNetworkProblemsAreReportedWithTheirLine) {
        "line 1: bad value '15' for channel"},
       {net + "channel = 6\n[crowd]\ncount = 2\nfirst_bssid = 0A:00:00:00:00:00\n",
        "line 4: a second network with the same bssid"},
+      {"[profile]\nssid = Home\n", "line 1: a [profile] needs a name"},
+      {"[profile]\nname = Home\nsecurity = wpa2-psk\n",
+       "line 1: a wpa-psk or wpa2-psk profile needs a passphrase"},
+      {"[profile]\nname = Home\npassphrase = short\n", "line 3: bad value 'short' for passphrase"},
+      {"[profile]\nname = Home\ncipher = tkip\n",
+       "line 1: cipher needs a wpa-psk or wpa2-psk security"},
+      {"[profile]\nname = Home\n[profile]\nname = HOME\n",
+       "line 3: a second profile with the same name"},
+      {"[profile]\nname = A\nactive = yes\n[profile]\nname = B\nactive = yes\n",
+       "line 4: a second active profile"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(machine.ScenarioError(c.text), c.error) << c.text;
