@@ -58,7 +58,9 @@ std::int32_t QEWL_CheckBssidRepositTime() {
 
 std::int32_t QEWL_RssiToPercent(std::int32_t nRssi) {
   DZ_NOTE(QEWL_RssiToPercent, (nRssi));
-  return dz::RssiToPercent(nRssi);
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  return dz::ReportedPercent(sim, nRssi);
 }
 
 // kHz; 0 for a number that is no channel.

@@ -117,11 +117,11 @@ void FillSignal(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
   if (!dz::Associated(sim) || sim.link.ownNetwork) return;
   const dz::NetworkDescription& network = dz::LinkNetwork(sim);
   s.rssi0 = ChainRssi(network, now, 0);
-  s.signal0 = static_cast<std::uint32_t>(dz::RssiToPercent(s.rssi0));
+  s.signal0 = static_cast<std::uint32_t>(dz::ReportedPercent(sim, s.rssi0));
   s.snr0 = Snr(s.rssi0);
   if (adapter.supports11n) {
     s.rssi1 = ChainRssi(network, now, 1);
-    s.signal1 = static_cast<std::uint32_t>(dz::RssiToPercent(s.rssi1));
+    s.signal1 = static_cast<std::uint32_t>(dz::ReportedPercent(sim, s.rssi1));
     s.snr1 = Snr(s.rssi1);
   }
   s.linkQuality = s.signal0;

@@ -122,6 +122,11 @@ std::int32_t RssiToPercent(std::int32_t rssi) {
   return (rssi + 95) * 100 / 60;
 }
 
+std::int32_t ReportedPercent(const Simulator& sim, std::int32_t rssi) {
+  const AdapterDescription* adapter = sim.CurrentAdapter();
+  return RssiToPercent(rssi) + (adapter ? adapter->signalPercentOffset : 0);
+}
+
 std::vector<std::uint8_t> BuildBssEntry(const NetworkDescription& network, std::int64_t nowMs) {
   const std::vector<std::uint8_t> elements = BuildElements(network);
   const std::uint64_t timestampUs =

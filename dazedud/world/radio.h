@@ -36,6 +36,11 @@ std::int32_t RssiAt(const NetworkDescription& network, std::int64_t nowMs);
 // 0 below and 100 above; never decreasing as the RSSI rises.
 std::int32_t RssiToPercent(std::int32_t rssi);
 
+// The percentage the current adapter's driver reports for an RSSI: the
+// signal quality plus the adapter's signal_percent_offset, which may take
+// it below 0 or above 100. Under the lock.
+std::int32_t ReportedPercent(const Simulator& sim, std::int32_t rssi);
+
 // The network's scan-list entry as measured at a time: the 116-byte fixed
 // part, the beacon's fixed fields and the elements, padded to 4 bytes.
 std::vector<std::uint8_t> BuildBssEntry(const NetworkDescription& network, std::int64_t nowMs);

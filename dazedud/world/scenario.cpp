@@ -240,6 +240,8 @@ KeyTable AdapterKeys(AdapterDescription& a, AdapterDefaults& given) {
       {"radio", [&a](const std::string& v) { return ReadBool(v, a.softwareRadioOn); }},
       {"hw_radio_switch", [&a](const std::string& v) { return ReadBool(v, a.hardwareRadioOn); }},
       {"tx_power", [&a](const std::string& v) { return ReadNumber(v, a.txPower, 0, 100); }},
+      {"signal_percent_offset",
+       [&a](const std::string& v) { return ReadNumber(v, a.signalPercentOffset, -200, 200); }},
       {"power_save", [&a](const std::string& v) { return ReadBool(v, a.powerSave); }},
       {"ieee80211h", [&a](const std::string& v) { return ReadBool(v, a.ieee80211h); }},
       {"op_mode", [&a](const std::string& v) { return ReadOpMode(v, a.opMode); }},

@@ -76,6 +76,10 @@ struct AdapterDescription {
   bool softwareRadioOn = true;
   bool hardwareRadioOn = true;
   std::uint32_t txPower = 100;  // percent of the maximum
+  // Added to every signal percentage the driver reports (QEWL_RssiToPercent
+  // and the status record), without keeping it within 0-100: a driver
+  // whose conversion is off.
+  std::int32_t signalPercentOffset = 0;
   bool powerSave = false;
   // 802.11h spectrum management (QEWL_CheckIEEE80211H).
   bool ieee80211h = false;

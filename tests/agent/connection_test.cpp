@@ -227,6 +227,33 @@ TEST_F(ConnectionTest, AWrongWepKeyShowsAsTheWepErrorIcon) {
   EXPECT_EQ(tray->icon, 239);
 }
 
+TEST_F(ConnectionTest, TheSignalIconTakesTheDriversPercentageAsWithinNothingToFull) {
+  // The office network measures about 78 %; the driver's conversion is off
+  // by the adapter's offset.
+  struct Case {
+    int offset;
+    int icon;
+  };
+  const Case cases[] = {{-90, IDI_WEAK}, {-20, IDI_NORMAL}, {60, IDI_GOOD}};
+  const std::string adapter = "name = Qentra 802.11n Wireless LAN Card\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    std::string scenario = Scenario(10);
+    scenario.replace(scenario.find(adapter), adapter.size(),
+                     adapter + "signal_percent_offset = " + std::to_string(c.offset) + "\n");
+    AppMachine each;
+    each.LoadScenario(scenario);
+    each.StoreProfile(qe::test::Wpa2PskProfile("Office", "Qentra-Office", "Qentra-Office-2026"),
+                      true);
+    each.Start("-S");
+    each.AdvanceBy(20000);
+    ASSERT_EQ(each.LinkStatus().status, 3u);
+    const auto tray = each.TrayIconOf(each.Agent());
+    ASSERT_TRUE(tray.has_value());
+    EXPECT_EQ(tray->icon, c.icon);
+  }
+}
+
 TEST_F(ConnectionTest, ALostLinkIsRetriedAfterTheRetryPeriod) {
   StartWith(9, qe::test::Wpa2PskProfile("Office", "Qentra-Office", "Qentra-Office-2026"));
   machine.AdvanceBy(10000);
