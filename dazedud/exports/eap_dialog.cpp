@@ -41,7 +41,8 @@ std::int32_t QEWL_StartEapHostPeerInvokeConfigUI(const char* pProfileName, WLANP
   if (pProfile) {
     if (machine.eapDialogConfirms) FillConfig(*pProfile);
   } else {
-    const auto name = dz::BoundedText(pProfileName ? pProfileName : "", dz::kMaxProfileNameLength + 1);
+    const auto name =
+        dz::BoundedText(pProfileName ? pProfileName : "", dz::kMaxProfileNameLength + 1);
     const auto found = dz::FindProfile(sim.stores.profiles, name);
     if (!found) return 0;
     if (machine.eapDialogConfirms) {

@@ -42,7 +42,9 @@ bool ReadCrowd(const ScenarioSection& section, Crowd& crowd, std::string& error)
   const KeyTable keys = {
       {"count", [&](const std::string& v) { return ReadInteger(v, crowd.count, 1, 4000); }},
       {"first_bssid",
-       [&](const std::string& v) { return crowd.bssidGiven = ParseMacAddress(v, crowd.firstBssid); }},
+       [&](const std::string& v) {
+         return crowd.bssidGiven = ParseMacAddress(v, crowd.firstBssid);
+       }},
       {"ssid_prefix", [&](const std::string& v) { return ReadText(v, crowd.ssidPrefix, 29); }},
       {"channels", [&](const std::string& v) { return ReadList(v, crowd.channels); }},
       {"securities", [&](const std::string& v) { return ReadList(v, crowd.securities); }},

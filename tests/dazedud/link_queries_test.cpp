@@ -222,7 +222,8 @@ TEST_F(LinkQueriesTest, TheEapDialogFillsTheRecordAsTheUserDecidesAndTellsTheWin
     if (c.filled) {
       EXPECT_EQ(record.pEapFastConfigBlob[0], 43) << "EAP-FAST";
     }
-    EXPECT_EQ(QEWL_StartEapHostPeerInvokeConfigUI("Test Profile", &record, 0), 0) << "one at a time";
+    EXPECT_EQ(QEWL_StartEapHostPeerInvokeConfigUI("Test Profile", &record, 0), 0)
+        << "one at a time";
     machine.AdvanceBy(2999);
     EXPECT_EQ(EapDialogsEnded(), before);
     machine.AdvanceBy(1);

@@ -285,17 +285,19 @@ TEST_F(ProfileStoreTest, TheScenariosProfilesAreTheStoreOnlyWhileTheFolderHasNon
   const auto profiles = StoredProfiles();
   ASSERT_EQ(profiles.size(), 2u);
   const WLANPROFILE& home = profiles[0];
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(home.SSID.Ssid), home.SSID.SsidLength), "Home");
+  const auto text = [](const auto& bytes, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(bytes), size);
+  };
+  EXPECT_EQ(text(home.SSID.Ssid, home.SSID.SsidLength), "Home");
   EXPECT_EQ(home.nProfileID, 7);
   EXPECT_EQ(home.enumNetworkType, 1);
   EXPECT_EQ(home.enumAuthenMode, 7);
   EXPECT_EQ(home.enumEncryStatus, 6);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(home.chPskKey), home.nPskKeyLen), "home-key-1");
+  EXPECT_EQ(text(home.chPskKey, static_cast<std::size_t>(home.nPskKeyLen)), "home-key-1");
   EXPECT_EQ(home.nPskKeyType, 1);
   const WLANPROFILE& cafe = profiles[1];
   EXPECT_EQ(cafe.nProfileID, 8) << "after the highest number";
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(cafe.SSID.Ssid), cafe.SSID.SsidLength),
-            "Caf\xC3\xA9");
+  EXPECT_EQ(text(cafe.SSID.Ssid, cafe.SSID.SsidLength), "Caf\xC3\xA9");
   EXPECT_EQ(cafe.enumAuthenMode, 0);
   EXPECT_EQ(cafe.enumEncryStatus, 1);
 

@@ -148,7 +148,8 @@ TEST(Scenario, TheExampleScenariosLoad) {
   AppMachine machine;
   for (const char* name : {"every-security", "crowded-floor"}) {
     std::ifstream file(QE_SOURCE_DIR "/dazedud/scenarios/" + std::string(name) + ".scenario");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty()) << name;
     EXPECT_EQ(machine.ScenarioError(text), "") << name;
   }
