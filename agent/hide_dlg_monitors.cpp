@@ -321,7 +321,10 @@ void CHideDlg::ProcDetectICVError(std::uintptr_t id) {
 
 void CHideDlg::UpdateSignalIcon() {
   const WLAN_STATUS s = QueryStatus({2});
-  const auto percent = static_cast<std::uint32_t>(QEWL_RssiToPercent(s.rssi0));
+  // A driver may report a percentage outside 0-100; it is taken as the
+  // nearest end, so that a negative one does not read as a strong signal.
+  const auto percent =
+      static_cast<std::uint32_t>(std::clamp(QEWL_RssiToPercent(s.rssi0), 0, 100));
   int icon = IDI_WEAK;
   if (G_bWepError) {
     icon = IDI_WEPERROR;

@@ -92,7 +92,8 @@ void Simulator::Restart() {
   bssList.clear();
   lastScanMs = -1;
   radioOnSinceMs = Host::Get().NowMs();
-  stores.Open(StateFolderFor(scenario_.machine.stateFolder), scenario_.machine.sso);
+  stores.Open(StateFolderFor(scenario_.machine.stateFolder), scenario_.machine.sso,
+              scenario_.profiles);
   ResetLink(*this);
   events.outbox.clear();
   hosted = {};
@@ -101,6 +102,7 @@ void Simulator::Restart() {
   asleep = false;
   zeroConfig = {scenario_.machine.zeroConfig, false};
   configToolReported = false;
+  eapDialogEndsMs = -1;
 }
 
 void Simulator::HandOverToSystem() {

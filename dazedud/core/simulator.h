@@ -156,6 +156,9 @@ class Simulator {
   ZeroConfigState zeroConfig;
   // QEWL_RunOnceInitConfigTool has reported the installer's choice.
   bool configToolReported = false;
+  // The library's EAP configuration dialog is open until this time, then
+  // tells the program's window (-1: none open; events.h).
+  std::int64_t eapDialogEndsMs = -1;
 
  private:
   Simulator();

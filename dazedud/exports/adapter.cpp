@@ -87,6 +87,29 @@ std::int32_t QEWL_DetectMoreThanOneUser() {
   return sim.scenario().machine.moreThanOneUser ? 1 : 0;
 }
 
+std::int32_t QEWL_IsAllowStandardUserSetProfile() {
+  DZ_NOTE(QEWL_IsAllowStandardUserSetProfile, ());
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  return sim.scenario().machine.standardUserProfiles ? 1 : 0;
+}
+
+std::int32_t QEWL_IsAllowStandardUserSetAdvance() {
+  DZ_NOTE(QEWL_IsAllowStandardUserSetAdvance, ());
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  return sim.scenario().machine.standardUserAdvanced ? 1 : 0;
+}
+
+// The WLAN AutoConfig service exists on the newer systems only.
+std::int32_t QEWL_CheckMSConfigService() {
+  DZ_NOTE(QEWL_CheckMSConfigService, ());
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  const dz::MachineDescription& machine = sim.scenario().machine;
+  return machine.os >= 10 && machine.wlanServiceRuns ? 1 : 0;
+}
+
 // 2 while the operating system's own wireless service manages the adapter
 // (ZeroConfigState in simulator.h).
 std::int32_t QEWL_IsZeroConfig() {

@@ -24,14 +24,18 @@ std::int32_t QEWL_SiteSurveyQuery(void* pTable, std::uint32_t* pSize) {
   const std::int64_t now = dz::Host::Get().NowMs();
   if (!sim.DriverReady(now)) return 0;
   dz::CatchUpBackgroundScans(sim, now);
-  const std::vector<std::uint8_t> table = dz::ScanTable(sim);
-  const auto needed = static_cast<std::uint32_t>(table.size());
+  bool whole = true;
+  const std::vector<std::uint8_t> table = dz::ScanTable(sim, whole);
+  // A list that does not fit a reader's table whole is cut to the
+  // strongest networks for a table of the largest size, and only for one.
+  const auto needed =
+      static_cast<std::uint32_t>(whole ? table.size() : dz::kMaxScanTableSize);
   if (!pTable || *pSize < needed) {
     *pSize = needed;
     return QEWL_ERROR_BUFFER_TOO_SMALL;
   }
   std::memcpy(pTable, table.data(), table.size());
-  *pSize = needed;
+  *pSize = static_cast<std::uint32_t>(table.size());
   return QEWL_ERROR_SUCCESS;
 }
 
@@ -54,7 +58,9 @@ std::int32_t QEWL_CheckBssidRepositTime() {
 
 std::int32_t QEWL_RssiToPercent(std::int32_t nRssi) {
   DZ_NOTE(QEWL_RssiToPercent, (nRssi));
-  return dz::RssiToPercent(nRssi);
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  return dz::ReportedPercent(sim, nRssi);
 }
 
 // kHz; 0 for a number that is no channel.

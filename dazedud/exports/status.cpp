@@ -22,6 +22,9 @@ constexpr std::int32_t kNoRssi = -200;
 // means "no value" in the record, so a measured 44 reads as 45.
 constexpr std::int32_t kNoiseFloorDbm = -92;
 constexpr std::int32_t kSnrNoValue = 44;
+// The driver requests that report the last transmit setting.
+constexpr std::uint32_t kOidLastTxRateNewer = 0xFF0C0021;
+constexpr std::uint32_t kOidLastTxRateOlder = 0x0D71011C;
 
 void FillAddresses(const Simulator& sim, WLAN_STATUS& s) {
   std::memset(s.ipAddress, 0, sizeof s.ipAddress);
@@ -114,27 +117,26 @@ void FillSignal(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
   if (!dz::Associated(sim) || sim.link.ownNetwork) return;
   const dz::NetworkDescription& network = dz::LinkNetwork(sim);
   s.rssi0 = ChainRssi(network, now, 0);
-  s.signal0 = static_cast<std::uint32_t>(dz::RssiToPercent(s.rssi0));
+  s.signal0 = static_cast<std::uint32_t>(dz::ReportedPercent(sim, s.rssi0));
   s.snr0 = Snr(s.rssi0);
   if (adapter.supports11n) {
     s.rssi1 = ChainRssi(network, now, 1);
-    s.signal1 = static_cast<std::uint32_t>(dz::RssiToPercent(s.rssi1));
+    s.signal1 = static_cast<std::uint32_t>(dz::ReportedPercent(sim, s.rssi1));
     s.snr1 = Snr(s.rssi1);
   }
   s.linkQuality = s.signal0;
 }
 
-// 802.11n rates need an 802.11n mode, an infrastructure link and neither
-// WEP nor TKIP; ad hoc links run in the mode's legacy counterpart.
-void FillRates(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
+// The rates of the link now, sent and received. 802.11n rates need an
+// 802.11n mode, an infrastructure link and neither WEP nor TKIP; ad hoc
+// links run in the mode's legacy counterpart.
+struct LinkRates {
+  dz::LinkRate tx, rx;
+};
+
+LinkRates CurrentRates(const Simulator& sim, std::int64_t now) {
   const dz::AdapterDescription& adapter = *sim.CurrentAdapter();
   const dz::AdapterState& state = *sim.CurrentState();
-  s.txRate500k = 0;
-  s.txLinkSpeed = s.rxLinkSpeed = 0.0;
-  s.lastTxRate.word = 0;
-  s.centralChannel = 0;
-  s.txPower = adapter.txPower;
-  if (!dz::Associated(sim)) return;
   const dz::LinkState& link = sim.link;
   const dz::NetworkDescription& network = dz::LinkNetwork(sim);
   const std::uint32_t encrypt = link.admission.encrypt;
@@ -144,14 +146,23 @@ void FillRates(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
   const bool ht = adapter.supports11n && dz::ModeIsHt(mode) && !network.adHoc && !weakCipher;
   const bool cck = dz::ModeHasCck(mode) && dz::BandOfChannel(network.channel) == dz::Band::k24GHz;
   const std::int32_t rssi = link.ownNetwork ? -50 : ChainRssi(network, now, 0);
-  const dz::LinkRate tx = dz::TransmitRate(network, rssi, ht, cck);
   // The access point sends a little stronger than the adapter.
-  const dz::LinkRate rx = dz::TransmitRate(network, rssi + 3, ht, cck);
-  s.txRate500k = static_cast<std::uint32_t>(tx.mbps * 2 + 0.5);
-  s.txLinkSpeed = tx.mbps;
-  s.rxLinkSpeed = rx.mbps;
-  s.lastTxRate = tx.lastTx;
-  s.centralChannel = tx.centralChannel;
+  return {dz::TransmitRate(network, rssi, ht, cck), dz::TransmitRate(network, rssi + 3, ht, cck)};
+}
+
+void FillRates(const Simulator& sim, std::int64_t now, WLAN_STATUS& s) {
+  s.txRate500k = 0;
+  s.txLinkSpeed = s.rxLinkSpeed = 0.0;
+  s.lastTxRate.word = 0;
+  s.centralChannel = 0;
+  s.txPower = sim.CurrentAdapter()->txPower;
+  if (!dz::Associated(sim)) return;
+  const LinkRates rates = CurrentRates(sim, now);
+  s.txRate500k = static_cast<std::uint32_t>(rates.tx.mbps * 2 + 0.5);
+  s.txLinkSpeed = rates.tx.mbps;
+  s.rxLinkSpeed = rates.rx.mbps;
+  s.lastTxRate = rates.tx.lastTx;
+  s.centralChannel = rates.tx.centralChannel;
 }
 
 // The byte counters, free-running 32-bit.
@@ -228,6 +239,25 @@ std::int32_t QEWL_QueryWLANStatus(WLAN_STATUS* pStatus, WLAN_STATUS_SELECTOR sel
     FillByteCounts(dz::CurrentCounters(sim, now), s);
   }
   if (wants(4)) FillCounters(sim, now, s);
+  return QEWL_ERROR_SUCCESS;
+}
+
+// The driver's own request for the last transmit setting, under the
+// number of the system's generation: 4 bytes, the setting in the low 16
+// bits (0 without a link).
+std::int32_t QEWL_OIDQueryInfo(std::uint32_t nOid, void* pBuffer, std::uint32_t nLength,
+                               std::uint32_t* pBytesWritten) {
+  DZ_NOTE(QEWL_OIDQueryInfo, (nOid, pBuffer, nLength, pBytesWritten));
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  const std::int64_t now = dz::Host::Get().NowMs();
+  const bool newer = sim.scenario().machine.os >= 10;
+  if (nOid != (newer ? kOidLastTxRateNewer : kOidLastTxRateOlder)) return 0;
+  if (!pBuffer || nLength < 4 || !sim.DriverReady(now)) return 0;
+  dz::CatchUpLink(sim, now);
+  const std::uint32_t setting = dz::Associated(sim) ? CurrentRates(sim, now).tx.lastTx.word : 0;
+  std::memcpy(pBuffer, &setting, 4);
+  if (pBytesWritten) *pBytesWritten = 4;
   return QEWL_ERROR_SUCCESS;
 }
 

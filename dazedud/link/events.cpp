@@ -15,6 +15,15 @@ namespace {
 // path (256 bytes).
 constexpr std::size_t kReplySize = 256;
 
+// The next time the thread has something to do: a step of the connection
+// or the end of the EAP dialog; -1 when nothing is planned.
+std::int64_t NextDueMs(const Simulator& sim) {
+  const std::int64_t step = NextStepMs(sim);
+  const std::int64_t dialog = sim.eapDialogEndsMs;
+  if (step < 0 || dialog < 0) return std::max(step, dialog);
+  return std::min(step, dialog);
+}
+
 // The body of the event thread: runs the connection's steps as they fall
 // due and delivers the callbacks they leave, one by one; ends when nothing
 // is left to do, or when told to stop.
@@ -43,6 +52,7 @@ void RunEvents(const std::shared_ptr<LibraryThread>& self) {
   for (;;) {
     CallbackEvent event;
     QS_CALLBACK callback = nullptr;
+    plat::Hwnd dialogEndedFor = nullptr;
     std::int64_t waitMs = 0;
     {
       auto lock = sim.Acquire();
@@ -54,12 +64,19 @@ void RunEvents(const std::shared_ptr<LibraryThread>& self) {
         sim.events.outbox.pop_front();
         callback = sim.supplicantAttached && sim.CurrentAdapter() ? sim.callback : nullptr;
         if (!callback) continue;
-      } else if (const std::int64_t next = NextStepMs(sim); next >= 0) {
+      } else if (sim.eapDialogEndsMs >= 0 && sim.eapDialogEndsMs <= now) {
+        sim.eapDialogEndsMs = -1;
+        dialogEndedFor = sim.window;
+      } else if (const std::int64_t next = NextDueMs(sim); next >= 0) {
         waitMs = std::max<std::int64_t>(next - now, 0);
       } else {
         sim.events.current.reset();
         return;
       }
+    }
+    if (dialogEndedFor) {
+      host.Post(dialogEndedFor, kEapDialogDoneMessage, 0, 0);
+      continue;
     }
     if (callback) {
       char reply[kReplySize] = {};

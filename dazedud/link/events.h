@@ -3,7 +3,8 @@
 // happened, without holding the simulator's lock, so that the callback may
 // call back into the library and wait for the user. It also runs the
 // connection's steps when they fall due (link.h), so that the agent hears
-// of them without asking. The thread is started through the host when
+// of them without asking, and tells the program's window when the EAP
+// configuration dialog ends (WM_USER+12). The thread is started through the host when
 // there is something to do and sleeps on the library's clock in between.
 #pragma once
 
@@ -46,6 +47,9 @@ void QueueCallback(Simulator& sim, std::uint32_t code, std::vector<std::uint8_t>
 // Makes the event thread look at the connection's schedule again (under
 // the lock), starting it when needed.
 void WakeEvents(Simulator& sim);
+
+// WM_USER+12: the library's EAP configuration dialog has ended.
+inline constexpr std::uint32_t kEapDialogDoneMessage = 1036;
 
 // Drops the callbacks not yet delivered (under the lock).
 void ForgetCallbacks(Simulator& sim);

@@ -18,7 +18,6 @@ namespace {
 constexpr std::int64_t kStartMs = 20;              // the request to START
 constexpr std::int64_t kAssociateMs = 250;         // probe, authentication, association
 constexpr std::int64_t kMediaConnectMs = 30;       // association (or EAP success) to 29
-constexpr std::int64_t kHandshakeMs = 110;         // the 4-way handshake
 constexpr std::int64_t kEapStartMs = 40;           // association to EAPOL-Start
 constexpr std::int64_t kRefusedMs = 1000;          // a refused association is given up
 constexpr std::int64_t kSearchMs = 3000;           // a network not found is given up
@@ -237,7 +236,7 @@ void EapResult(Simulator& sim, std::int64_t at) {
       link.eapSucceeded = true;
       QueueCallback(sim, callback::kAuthenticated);
       Schedule(sim, at + kMediaConnectMs, StepKind::kMediaConnect);
-      Schedule(sim, at + kMediaConnectMs + kHandshakeMs, StepKind::kPortSecured);
+      Schedule(sim, at + kMediaConnectMs + link.network.handshakeMs, StepKind::kPortSecured);
       return;
     case EapVerdict::kRejected:
       Reject(sim, at, callback::kIdentityRejected);
@@ -334,6 +333,7 @@ void StartConnection(Simulator& sim, const WLANPROFILE& settings, std::int64_t n
   link.wrongKey = false;
   link.identity = FieldText(settings.chID);
   link.password = FieldText(settings.chPassword);
+  link.attemptStartMs = nowMs;
   Schedule(sim, nowMs + kStartMs, StepKind::kStart);
 
   const NetworkDescription* target = sim.DriverReady(nowMs) && sim.RadioOn()
@@ -375,7 +375,8 @@ void StartConnection(Simulator& sim, const WLANPROFILE& settings, std::int64_t n
       if (!sim.supplicantAttached) {
         Schedule(sim, associated + kHandshakeTimeoutMs, StepKind::kFail, 8);
       } else if (admission.keyMatches) {
-        Schedule(sim, associated + kMediaConnectMs + kHandshakeMs, StepKind::kPortSecured);
+        Schedule(sim, associated + kMediaConnectMs + link.network.handshakeMs,
+                 StepKind::kPortSecured);
       } else {
         Schedule(sim, associated + kHandshakeTimeoutMs, StepKind::kFail, 5);
       }
@@ -553,6 +554,20 @@ bool RenewAddress(Simulator& sim, std::int64_t nowMs) {
   Unschedule(sim, StepKind::kAddress);
   Schedule(sim, nowMs + kRenewMs, StepKind::kAddress);
   return true;
+}
+
+std::int32_t WapiProgress(const Simulator& sim, std::int64_t nowMs) {
+  const LinkState& link = sim.link;
+  const bool wapi = link.admission.exchange == KeyExchange::kWapiPsk ||
+                    link.admission.exchange == KeyExchange::kWapiCert;
+  if (!wapi || link.phase == LinkPhase::kIdle || link.phase == LinkPhase::kUp) return -1;
+  const auto end = std::find_if(link.steps.begin(), link.steps.end(), [](const LinkStep& step) {
+    return step.kind == StepKind::kPortSecured || step.kind == StepKind::kFail;
+  });
+  if (end == link.steps.end()) return -1;
+  const std::int64_t whole = std::max<std::int64_t>(end->atMs - link.attemptStartMs, 1);
+  const std::int64_t done = std::clamp<std::int64_t>(nowMs - link.attemptStartMs, 0, whole);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(done * 100 / whole, 99));
 }
 
 const NetworkDescription& LinkNetwork(const Simulator& sim) {

@@ -103,6 +103,10 @@ void ResetCounters(Simulator& sim, std::int64_t nowMs);
 // link.
 bool RenewAddress(Simulator& sim, std::int64_t nowMs);
 
+// A WAPI attempt runs (not yet secured, not yet failed): how far it has
+// come, 0-99 percent of the time to its end; -1 when none runs.
+std::int32_t WapiProgress(const Simulator& sim, std::int64_t nowMs);
+
 // The network of the link as it is in the air now (the scenario's, as the
 // control calls changed it), or the one of the attempt when it is gone.
 const NetworkDescription& LinkNetwork(const Simulator& sim);

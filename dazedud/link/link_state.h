@@ -81,6 +81,7 @@ struct LinkState {
   WLANPROFILE settings{};
   // Attempts are numbered; a reply or step of an older one is ignored.
   std::uint64_t attempt = 0;
+  std::int64_t attemptStartMs = 0;
   LinkPhase phase = LinkPhase::kIdle;
   NetworkDescription network;       // the network of the attempt or link
   // An ad hoc network the adapter started itself (no other station).

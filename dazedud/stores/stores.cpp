@@ -29,9 +29,11 @@ void Remark(const std::string& text) { CallLog::Get().Remark(text); }
 
 }  // namespace
 
-void Stores::Open(const std::string& folder, const SsoStore& startingSso) {
+void Stores::Open(const std::string& folder, const SsoStore& startingSso,
+                  const ProfileStore& startingProfiles) {
   folder_ = folder;
   startingSso_ = startingSso;
+  startingProfiles_ = startingProfiles;
   held_.clear();
   for (const StoreKind kind : kStoreKinds) {
     Reset(kind);
@@ -42,7 +44,7 @@ void Stores::Open(const std::string& folder, const SsoStore& startingSso) {
 
 void Stores::Reset(StoreKind kind) {
   switch (kind) {
-    case StoreKind::kProfiles: profiles = {}; break;
+    case StoreKind::kProfiles: profiles = startingProfiles_; break;
     case StoreKind::kAdvanced: advanced = {}; break;
     case StoreKind::kRegistry: registry = {}; break;
     case StoreKind::kWps: wps = {}; break;
@@ -57,6 +59,9 @@ void Stores::Read(StoreKind kind) {
   std::vector<std::uint8_t> file;
   std::string problem;
   const ReadOutcome outcome = ReadWholeFile(path, kMaxStoreFileSize, file, problem);
+  // Whatever state the file is in, it is there: the store does not start
+  // with the scenario's profiles.
+  if (outcome != ReadOutcome::kMissing && kind == StoreKind::kProfiles) profiles = {};
   switch (outcome) {
     case ReadOutcome::kMissing: return;
     case ReadOutcome::kUnreadable:

@@ -48,8 +48,10 @@ class Stores {
  public:
   // Reads every store from `folder`; with an empty folder every store
   // starts empty and lives in memory only, and changes are kept there. The
-  // single sign-on store starts as `startingSso` while it has no file.
-  void Open(const std::string& folder, const SsoStore& startingSso);
+  // single sign-on store starts as `startingSso` and the profile store as
+  // `startingProfiles` while they have no file.
+  void Open(const std::string& folder, const SsoStore& startingSso,
+            const ProfileStore& startingProfiles);
   const std::string& folder() const { return folder_; }
 
   // The file of a store.
@@ -92,6 +94,7 @@ class Stores {
 
   std::string folder_;
   SsoStore startingSso_;
+  ProfileStore startingProfiles_;
   Contents saved_;
   // Why a store is held (empty: it is not).
   std::map<StoreKind, std::string> held_;

@@ -134,6 +134,8 @@ struct NetworkDescription {
   // The traffic a connected station sees, in kbit/s received (a quarter of
   // it is sent).
   std::uint32_t trafficKbps = 800;
+  // How long the key handshake (4-way or WAPI) takes once associated.
+  std::uint32_t handshakeMs = 110;
 };
 
 // The network needs 802.1X authentication (enterprise kinds, CCKM, WEP

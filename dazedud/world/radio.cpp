@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -121,6 +122,11 @@ std::int32_t RssiToPercent(std::int32_t rssi) {
   return (rssi + 95) * 100 / 60;
 }
 
+std::int32_t ReportedPercent(const Simulator& sim, std::int32_t rssi) {
+  const AdapterDescription* adapter = sim.CurrentAdapter();
+  return RssiToPercent(rssi) + (adapter ? adapter->signalPercentOffset : 0);
+}
+
 std::vector<std::uint8_t> BuildBssEntry(const NetworkDescription& network, std::int64_t nowMs) {
   const std::vector<std::uint8_t> elements = BuildElements(network);
   const std::uint64_t timestampUs =
@@ -201,13 +207,32 @@ void CatchUpBackgroundScans(Simulator& sim, std::int64_t nowMs) {
   if (latest > sim.lastScanMs) CompleteScan(sim, latest);
 }
 
-std::vector<std::uint8_t> ScanTable(const Simulator& sim) {
-  std::vector<std::uint8_t> table(4, 0);
-  const auto count = static_cast<std::uint32_t>(sim.bssList.size());
-  std::memcpy(table.data(), &count, sizeof count);
-  for (const ListedBss& listed : sim.bssList) {
-    table.insert(table.end(), listed.entry.begin(), listed.entry.end());
+std::vector<std::uint8_t> ScanTable(const Simulator& sim, bool& whole) {
+  std::vector<const ListedBss*> listed;
+  std::size_t size = 4;
+  for (const ListedBss& bss : sim.bssList) {
+    listed.push_back(&bss);
+    size += bss.entry.size();
   }
+  whole = size <= kMaxScanTableSize;
+  if (!whole) {
+    const auto rssi = [](const ListedBss* bss) {
+      std::int32_t value = 0;
+      std::memcpy(&value, bss->entry.data() + offsetof(BSS_ENTRY, Rssi), sizeof value);
+      return value;
+    };
+    std::stable_sort(listed.begin(), listed.end(), [&rssi](const auto* a, const auto* b) {
+      return rssi(a) > rssi(b);
+    });
+  }
+  std::vector<std::uint8_t> table(4, 0);
+  std::uint32_t count = 0;
+  for (const ListedBss* bss : listed) {
+    if (table.size() + bss->entry.size() > kMaxScanTableSize) break;
+    table.insert(table.end(), bss->entry.begin(), bss->entry.end());
+    ++count;
+  }
+  std::memcpy(table.data(), &count, sizeof count);
   return table;
 }
 

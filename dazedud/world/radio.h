@@ -36,6 +36,11 @@ std::int32_t RssiAt(const NetworkDescription& network, std::int64_t nowMs);
 // 0 below and 100 above; never decreasing as the RSSI rises.
 std::int32_t RssiToPercent(std::int32_t rssi);
 
+// The percentage the current adapter's driver reports for an RSSI: the
+// signal quality plus the adapter's signal_percent_offset, which may take
+// it below 0 or above 100. Under the lock.
+std::int32_t ReportedPercent(const Simulator& sim, std::int32_t rssi);
+
 // The network's scan-list entry as measured at a time: the 116-byte fixed
 // part, the beacon's fixed fields and the elements, padded to 4 bytes.
 std::vector<std::uint8_t> BuildBssEntry(const NetworkDescription& network, std::int64_t nowMs);
@@ -54,8 +59,15 @@ bool AdapterHears(const Simulator& sim, const NetworkDescription& network);
 // Applies the adapter's own periodic scans that have ended by `nowMs`.
 void CatchUpBackgroundScans(Simulator& sim, std::int64_t nowMs);
 
+// The largest scan table a reader holds (and so the most the library asks
+// for).
+inline constexpr std::size_t kMaxScanTableSize = 65536;
+
 // The adapter's list as a scan table: a 32-bit count, then the entries.
-std::vector<std::uint8_t> ScanTable(const Simulator& sim);
+// When the whole list would be larger than kMaxScanTableSize, the table
+// holds the strongest networks that fit, strongest first, and `whole` is
+// set to false.
+std::vector<std::uint8_t> ScanTable(const Simulator& sim, bool& whole);
 
 // QEWL_SiteSurveyScan: starts a site survey, or adds the completion
 // function to the one running. 1 when a scan runs, 0 when it cannot.

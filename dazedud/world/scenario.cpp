@@ -112,6 +112,19 @@ KeyTable MachineKeys(MachineDescription& m) {
       {"admin", [&m](const std::string& v) { return ReadBool(v, m.admin); }},
       {"more_than_one_user", [&m](const std::string& v) { return ReadBool(v, m.moreThanOneUser); }},
       {"zero_config", [&m](const std::string& v) { return ReadBool(v, m.zeroConfig); }},
+      {"wlan_service", [&m](const std::string& v) { return ReadBool(v, m.wlanServiceRuns); }},
+      {"standard_user_profiles",
+       [&m](const std::string& v) { return ReadBool(v, m.standardUserProfiles); }},
+      {"standard_user_advanced",
+       [&m](const std::string& v) { return ReadBool(v, m.standardUserAdvanced); }},
+      {"eap_dialog",
+       [&m](const std::string& v) {
+         if (v != "confirm" && v != "cancel") return false;
+         m.eapDialogConfirms = v == "confirm";
+         return true;
+       }},
+      {"eap_dialog_ms",
+       [&m](const std::string& v) { return ReadNumber(v, m.eapDialogMs, 0, 600000); }},
       {"init_delay_ms",
        [&m](const std::string& v) { return ReadNumber(v, m.initDelayMs, 0, 600000); }},
       {"state_folder", [&m](const std::string& v) { return ReadText(v, m.stateFolder, 260); }},
@@ -227,6 +240,8 @@ KeyTable AdapterKeys(AdapterDescription& a, AdapterDefaults& given) {
       {"radio", [&a](const std::string& v) { return ReadBool(v, a.softwareRadioOn); }},
       {"hw_radio_switch", [&a](const std::string& v) { return ReadBool(v, a.hardwareRadioOn); }},
       {"tx_power", [&a](const std::string& v) { return ReadNumber(v, a.txPower, 0, 100); }},
+      {"signal_percent_offset",
+       [&a](const std::string& v) { return ReadNumber(v, a.signalPercentOffset, -200, 200); }},
       {"power_save", [&a](const std::string& v) { return ReadBool(v, a.powerSave); }},
       {"ieee80211h", [&a](const std::string& v) { return ReadBool(v, a.ieee80211h); }},
       {"op_mode", [&a](const std::string& v) { return ReadOpMode(v, a.opMode); }},
@@ -289,6 +304,31 @@ KeyTable ScanKeys(ScanDescription& s) {
   };
 }
 
+// Numbers not given follow the highest one so far.
+bool AddStartingProfile(ProfileStore& store, StartingProfile& profile, int line,
+                        std::string& error) {
+  WLANPROFILE& record = profile.record;
+  const std::string_view name = ProfileName(record);
+  std::string problem;
+  if (profile.active && !store.activeName.empty()) {
+    problem = "a second active profile";
+  } else if (record.nProfileID != 0 && IsProfileIdTaken(store, record.nProfileID)) {
+    problem = "a second profile with the same number";
+  } else if (FindProfile(store, name)) {
+    problem = "a second profile with the same name";
+  }
+  if (record.nProfileID == 0) record.nProfileID = NextProfileId(store);
+  if (problem.empty() && WriteProfile(store, "", record) != WriteOutcome::kStored) {
+    problem = "too many profiles";
+  }
+  if (!problem.empty()) {
+    error = LineError(line, problem);
+    return false;
+  }
+  if (profile.active) store.activeName = std::string(name);
+  return true;
+}
+
 }  // namespace
 
 bool ParseScenario(std::string_view text, Scenario& scenario, std::string& error) {
@@ -315,6 +355,21 @@ bool ParseScenario(std::string_view text, Scenario& scenario, std::string& error
         applied = false;
       }
       if (applied) read.networks.push_back(std::move(network));
+    } else if (section.name == "crowd") {
+      std::vector<NetworkDescription> crowd;
+      applied = scenario::ReadCrowdSection(section, crowd, error);
+      for (NetworkDescription& network : crowd) {
+        if (!applied) break;
+        if (!bssids.insert(network.bssid).second) {
+          error = LineError(section.line, "a second network with the same bssid");
+          applied = false;
+        }
+        read.networks.push_back(std::move(network));
+      }
+    } else if (section.name == "profile") {
+      StartingProfile profile;
+      applied = scenario::ReadProfileSection(section, profile, error) &&
+                AddStartingProfile(read.profiles, profile, section.line, error);
     } else if (section.name == "account") {
       read.accounts.emplace_back();
       applied = scenario::ReadAccountSection(section, read.accounts.back(), error);

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dazedud/stores/profile_store.h"
 #include "dazedud/stores/sso_store.h"
+#include "driver/records/profile.h"
 #include "dazedud/world/network_description.h"
 
 namespace dz {
@@ -22,6 +24,15 @@ struct MachineDescription {
   // The operating system's own wireless service manages the adapter when
   // the simulation starts.
   bool zeroConfig = false;
+  // The newer systems' WLAN AutoConfig service ("Wlansvc") runs.
+  bool wlanServiceRuns = true;
+  // Standard users may change profiles, and the advanced settings.
+  bool standardUserProfiles = false;
+  bool standardUserAdvanced = false;
+  // The library's EAP configuration dialog: the user confirms it (else
+  // cancels it) this long after it opens.
+  bool eapDialogConfirms = true;
+  std::uint32_t eapDialogMs = 2000;
   // The driver reports "not initialised" for this long after start,
   // insertion and resume.
   std::uint32_t initDelayMs = 0;
@@ -65,6 +76,10 @@ struct AdapterDescription {
   bool softwareRadioOn = true;
   bool hardwareRadioOn = true;
   std::uint32_t txPower = 100;  // percent of the maximum
+  // Added to every signal percentage the driver reports (QEWL_RssiToPercent
+  // and the status record), without keeping it within 0-100: a driver
+  // whose conversion is off.
+  std::int32_t signalPercentOffset = 0;
   bool powerSave = false;
   // 802.11h spectrum management (QEWL_CheckIEEE80211H).
   bool ieee80211h = false;
@@ -106,12 +121,21 @@ struct ScanDescription {
   std::uint32_t historyMs = 15000;
 };
 
+// A profile the profile store starts with while the state folder holds
+// none, and whether it is the active one.
+struct StartingProfile {
+  WLANPROFILE record{};
+  bool active = false;
+};
+
 struct Scenario {
   MachineDescription machine;
   std::vector<AdapterDescription> adapters;
   ScanDescription scan;
   std::vector<NetworkDescription> networks;
   std::vector<AccountDescription> accounts;
+  // The profile store while the state folder holds none.
+  ProfileStore profiles;
 };
 
 // Reads a scenario. Unknown sections and keys and malformed values are

@@ -201,6 +201,16 @@ identity = visitor
 password = "expired-1"
 password_expired = yes
 ssid = Qentra-Office-5G
+
+# The profile store a new state folder starts with: the office network,
+# active, so that the utility connects when it starts.
+[profile]
+name = Qentra-Office
+ssid = Qentra-Office
+number = 1
+security = wpa2-psk
+passphrase = "Qentra-Office-2026"
+active = yes
 )";
 }
 

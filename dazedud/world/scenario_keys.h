@@ -47,6 +47,14 @@ std::string LineError(int line, const std::string& problem);
 bool ReadNetworkSection(const ScenarioSection& section, NetworkDescription& network,
                         std::string& error);
 
+// Reads one [crowd] section: the networks it makes, added to `networks`.
+bool ReadCrowdSection(const ScenarioSection& section, std::vector<NetworkDescription>& networks,
+                      std::string& error);
+
+// Reads one [profile] section.
+bool ReadProfileSection(const ScenarioSection& section, StartingProfile& profile,
+                        std::string& error);
+
 // Reads one [account] section.
 bool ReadAccountSection(const ScenarioSection& section, AccountDescription& account,
                         std::string& error);

@@ -395,6 +395,8 @@ KeyTable NetworkKeys(NetworkDescription& n, Given& g) {
        [&n, &g](const std::string& v) { return g.subnet = ReadSubnet(v, n.subnet, n.subnetPrefix); }},
       {"traffic_kbps",
        [&n](const std::string& v) { return ReadNumber(v, n.trafficKbps, 0, 1000000); }},
+      {"handshake_ms",
+       [&n](const std::string& v) { return ReadNumber(v, n.handshakeMs, 10, 3000); }},
   };
 }
 

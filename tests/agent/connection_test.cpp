@@ -10,6 +10,7 @@
 #include "agent/agent_globals.h"
 #include "agent/hide_dlg.h"
 #include "agent/status_lines.h"
+#include "agent/tray_icons.h"
 #include "tests/support/app_machine.h"
 #include "tests/support/log_order.h"
 #include "tests/support/profiles.h"
@@ -154,6 +155,20 @@ TEST_F(ConnectionTest, TheActiveProfileIsConnectedAtStart) {
   }
 }
 
+TEST_F(ConnectionTest, TheDefaultWorldsOfficeProfileIsConnectedAtStart) {
+  machine.UseTestWindow();
+  utility_ = machine.Start("-S");
+  machine.RunStartUp();
+  machine.AdvanceBy(30000);
+  const WLAN_STATUS status = machine.LinkStatus();
+  EXPECT_EQ(status.status, 3u);
+  EXPECT_EQ(SsidOf(status), "Qentra-Office");
+  const auto tray = machine.TrayIconOf(machine.Agent());
+  ASSERT_TRUE(tray.has_value());
+  EXPECT_NE(tray->tip.find("Qentra-Office"), std::string::npos) << tray->tip;
+  EXPECT_EQ(tray->icon, IDI_GOOD);
+}
+
 TEST_F(ConnectionTest, AWrongPasswordStopsTheConnectionAndAsksAgain) {
   machine.UseTestWindow();
   StartWith(9, qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Winter-2025"),
@@ -210,6 +225,33 @@ TEST_F(ConnectionTest, AWrongWepKeyShowsAsTheWepErrorIcon) {
   const auto tray = machine.TrayIconOf(machine.Agent());
   ASSERT_TRUE(tray.has_value());
   EXPECT_EQ(tray->icon, 239);
+}
+
+TEST_F(ConnectionTest, TheSignalIconTakesTheDriversPercentageAsWithinNothingToFull) {
+  // The office network measures about 78 %; the driver's conversion is off
+  // by the adapter's offset.
+  struct Case {
+    int offset;
+    int icon;
+  };
+  const Case cases[] = {{-90, IDI_WEAK}, {-20, IDI_NORMAL}, {60, IDI_GOOD}};
+  const std::string adapter = "name = Qentra 802.11n Wireless LAN Card\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    std::string scenario = Scenario(10);
+    scenario.replace(scenario.find(adapter), adapter.size(),
+                     adapter + "signal_percent_offset = " + std::to_string(c.offset) + "\n");
+    AppMachine each;
+    each.LoadScenario(scenario);
+    each.StoreProfile(qe::test::Wpa2PskProfile("Office", "Qentra-Office", "Qentra-Office-2026"),
+                      true);
+    each.Start("-S");
+    each.AdvanceBy(20000);
+    ASSERT_EQ(each.LinkStatus().status, 3u);
+    const auto tray = each.TrayIconOf(each.Agent());
+    ASSERT_TRUE(tray.has_value());
+    EXPECT_EQ(tray->icon, c.icon);
+  }
 }
 
 TEST_F(ConnectionTest, ALostLinkIsRetriedAfterTheRetryPeriod) {

@@ -64,4 +64,16 @@ TEST_F(ConversionsTest, SignalQualityRisesWithTheSignalFromNothingToFull) {
   EXPECT_LT(QEWL_RssiToPercent(-80), QEWL_RssiToPercent(-77));
 }
 
+TEST_F(ConversionsTest, AnAdaptersOffsetTakesItsPercentagesOutOfRange) {
+  struct Case {
+    std::int32_t offset, rssi, percent;
+  };
+  const Case cases[] = {{-90, -65, -40}, {-90, -95, -90}, {60, -35, 160}, {60, -65, 110}};
+  for (const Case& c : cases) {
+    machine.LoadScenario("[adapter]\nname = Card\nsignal_percent_offset = " +
+                         std::to_string(c.offset) + "\n");
+    EXPECT_EQ(QEWL_RssiToPercent(c.rssi), c.percent) << c.offset << " " << c.rssi;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,56 @@ TEST_F(ProfileStoreTest, ProfilesWrittenRenamedDeletedExportedAndImportedSurvive
   machine.LoadScenario(kScenario);
   EXPECT_EQ(machine.StateFolder(), machine.FileRoot() / "C/Program Files/Qentra/DaZEDUD State");
   expectSame();
+}
+
+TEST_F(ProfileStoreTest, TheScenariosProfilesAreTheStoreOnlyWhileTheFolderHasNone) {
+  const std::string scenario = std::string(kScenario) +
+                               "[profile]\nname = Home\nnumber = 7\nsecurity = wpa2-psk\n"
+                               "passphrase = home-key-1\nactive = yes\n"
+                               "[profile]\nname = Cafe Corner\nssid = \"Caf\xC3\xA9\"\n";
+  machine.LoadScenario(scenario);
+  EXPECT_EQ(StoredNames(), (Names{"Home", "Cafe Corner"}));
+  EXPECT_EQ(ActiveName(), "Home");
+  const auto profiles = StoredProfiles();
+  ASSERT_EQ(profiles.size(), 2u);
+  const WLANPROFILE& home = profiles[0];
+  const auto text = [](const auto& bytes, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(bytes), size);
+  };
+  EXPECT_EQ(text(home.SSID.Ssid, home.SSID.SsidLength), "Home");
+  EXPECT_EQ(home.nProfileID, 7);
+  EXPECT_EQ(home.enumNetworkType, 1);
+  EXPECT_EQ(home.enumAuthenMode, 7);
+  EXPECT_EQ(home.enumEncryStatus, 6);
+  EXPECT_EQ(text(home.chPskKey, static_cast<std::size_t>(home.nPskKeyLen)), "home-key-1");
+  EXPECT_EQ(home.nPskKeyType, 1);
+  const WLANPROFILE& cafe = profiles[1];
+  EXPECT_EQ(cafe.nProfileID, 8) << "after the highest number";
+  EXPECT_EQ(text(cafe.SSID.Ssid, cafe.SSID.SsidLength), "Caf\xC3\xA9");
+  EXPECT_EQ(cafe.enumAuthenMode, 0);
+  EXPECT_EQ(cafe.enumEncryStatus, 1);
+
+  // Once the folder has a profile store, that is what the store holds.
+  EXPECT_EQ(QEWL_DeleteProfile("Home", 0), QEWL_ERROR_SUCCESS);
+  machine.RestartLibrary();
+  EXPECT_EQ(StoredNames(), (Names{"Cafe Corner"}));
+  EXPECT_EQ(ActiveName(), "");
+  EXPECT_EQ(QEWL_DeleteProfile("Cafe Corner", 0), QEWL_ERROR_SUCCESS);
+  machine.LoadScenario(scenario);
+  EXPECT_EQ(StoredNames(), Names{});
+
+  // Without the file the scenario's profiles are back.
+  std::filesystem::remove(machine.StateFolder() / "profiles.store");
+  machine.RestartLibrary();
+  EXPECT_EQ(StoredNames(), (Names{"Home", "Cafe Corner"}));
+}
+
+TEST(DefaultWorldProfiles, TheOfficeProfileIsStoredAndActive) {
+  AppMachine machine;
+  ASSERT_TRUE(BindDriverApi(AppMachine::kLibraryPath));
+  EXPECT_EQ(StoredNames(), Names{"Qentra-Office"});
+  EXPECT_EQ(ActiveName(), "Qentra-Office");
+  UnbindDriverApi();
 }
 
 }  // namespace

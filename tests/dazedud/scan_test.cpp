@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
@@ -179,6 +180,64 @@ TEST_F(ScanTest, TheListIsHandedOutOnlyToATableLargeEnough) {
     }
   }
   EXPECT_EQ(QEWL_SiteSurveyQuery(table.data(), nullptr), 0);
+}
+
+TEST_F(ScanTest, ACrowdedFloorFillsTheLargestTableWithTheStrongestNetworks) {
+  Start(qe::test::ReadSourceFile("dazedud/scenarios/crowded-floor.scenario"));
+  EXPECT_EQ(QEWL_SiteSurveyScan(nullptr), QEWL_ERROR_SUCCESS);
+  machine.AdvanceBy(2500);
+
+  // Smaller tables are asked to come back with the largest size, never more.
+  std::vector<std::uint8_t> table(70000, 0xEE);
+  for (std::uint32_t offered : {0u, 15364u, 65535u}) {
+    std::uint32_t size = offered;
+    EXPECT_EQ(QEWL_SiteSurveyQuery(table.data(), &size), QEWL_ERROR_BUFFER_TOO_SMALL) << offered;
+    EXPECT_EQ(size, 65536u) << offered;
+  }
+  EXPECT_EQ(table[0], 0xEE);
+
+  for (std::uint32_t offered : {65536u, 70000u}) {
+    SCOPED_TRACE(offered);
+    std::fill(table.begin(), table.end(), 0xEE);
+    std::uint32_t size = offered;
+    ASSERT_EQ(QEWL_SiteSurveyQuery(table.data(), &size), QEWL_ERROR_SUCCESS);
+    EXPECT_LE(size, 65536u);
+    EXPECT_EQ(table[size], 0xEE) << "written past the list";
+    const ScanTable listed = qe::test::ReadTable(table, size);
+    ASSERT_TRUE(listed.wellFormed);
+    // About 230 of this mix fit; the next one would not have.
+    EXPECT_GT(listed.count, 200u);
+    EXPECT_LT(listed.count, 260u);
+    EXPECT_GT(size + 116 + 100, 65536u);
+    ASSERT_FALSE(listed.entries.empty());
+    EXPECT_EQ(listed.entries.front().Ssid(), "Qentra-Office");
+    for (std::size_t i = 1; i < listed.entries.size(); ++i) {
+      EXPECT_GE(listed.entries[i - 1].fixed.Rssi, listed.entries[i].fixed.Rssi) << i;
+    }
+  }
+
+}
+
+TEST_F(ScanTest, ANetworkLeftOutOfAFullTableIsNoStrongerThanAnyListed) {
+  // Steady signals: network n of the crowd measures -90 + (37 n mod 50).
+  Start(std::string(kAdapter) + kAskedScansOnly +
+        "[crowd]\ncount = 400\nfirst_bssid = 0C:00:00:00:00:01\nchannels = 1 6 11 36\n"
+        "securities = wpa2-psk open\nrssi = -90 -41\nrssi_wander = 0\nht_width = 20\n");
+  const ScanTable table = Survey();
+  ASSERT_TRUE(table.wellFormed);
+  ASSERT_GT(table.count, 100u);
+  ASSERT_LT(table.count, 400u);
+  std::set<std::string> listed;
+  for (const ListedEntry& entry : table.entries) listed.insert(entry.Ssid());
+  const std::int32_t weakestListed = table.entries.back().fixed.Rssi;
+  for (int n = 1; n <= 400; ++n) {
+    const int rssi = -90 + 37 * n % 50;
+    char ssid[16];
+    std::snprintf(ssid, sizeof ssid, "Crowd-%03d", n);
+    if (rssi != weakestListed) {
+      EXPECT_EQ(listed.count(ssid) == 1, rssi > weakestListed) << ssid;
+    }
+  }
 }
 
 TEST_F(ScanTest, ThirtyNetworksOfEverySecurityKindAreListedWithConsistentFields) {

@@ -83,6 +83,24 @@ TEST(Scenario, AdapterScanAndNetworkProblemsAreReportedWithTheirLine) {
       {net + "channel = 6\nvendor = 00:50\n", "line 4: bad value '00:50' for vendor"},
       {net + "channel = 6\nelements = 00 0\n", "line 4: bad value '00 0' for elements"},
       {net + "channel = 6\n" + net + "channel = 1\n", "line 4: a second network with the same bssid"},
+      {"[crowd]\ncount = 3\n", "line 1: [crowd] needs count and first_bssid"},
+      {"[crowd]\ncount = 3\nfirst_bssid = 0C:00:00:00:00:01\nrssi = -40 -90\n",
+       "line 4: bad value '-40 -90' for rssi"},
+      // The second network of the crowd gets the second channel.
+      {"[crowd]\ncount = 3\nfirst_bssid = 0C:00:00:00:00:01\nchannels = 1 15\n",
+       "line 1: bad value '15' for channel"},
+      {net + "channel = 6\n[crowd]\ncount = 2\nfirst_bssid = 0A:00:00:00:00:00\n",
+       "line 4: a second network with the same bssid"},
+      {"[profile]\nssid = Home\n", "line 1: a [profile] needs a name"},
+      {"[profile]\nname = Home\nsecurity = wpa2-psk\n",
+       "line 1: a wpa-psk or wpa2-psk profile needs a passphrase"},
+      {"[profile]\nname = Home\npassphrase = short\n", "line 3: bad value 'short' for passphrase"},
+      {"[profile]\nname = Home\ncipher = tkip\n",
+       "line 1: cipher needs a wpa-psk or wpa2-psk security"},
+      {"[profile]\nname = Home\n[profile]\nname = HOME\n",
+       "line 3: a second profile with the same name"},
+      {"[profile]\nname = A\nactive = yes\n[profile]\nname = B\nactive = yes\n",
+       "line 4: a second active profile"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(machine.ScenarioError(c.text), c.error) << c.text;
@@ -126,12 +144,15 @@ TEST(Scenario, KeyAccountAndModeProblemsAreReportedWithTheirLine) {
   }
 }
 
-TEST(Scenario, TheExampleScenarioLoads) {
+TEST(Scenario, TheExampleScenariosLoad) {
   AppMachine machine;
-  std::ifstream file(QE_SOURCE_DIR "/dazedud/scenarios/every-security.scenario");
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(text.empty());
-  EXPECT_EQ(machine.ScenarioError(text), "");
+  for (const char* name : {"every-security", "crowded-floor"}) {
+    std::ifstream file(QE_SOURCE_DIR "/dazedud/scenarios/" + std::string(name) + ".scenario");
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty()) << name;
+    EXPECT_EQ(machine.ScenarioError(text), "") << name;
+  }
 }
 
 TEST(Scenario, QuotedValuesCarryExactBytesAndCommentsAreSkipped) {

@@ -61,6 +61,28 @@ TEST_F(StartupCallsTest, TheScenarioSetsTheMachine) {
   }
 }
 
+TEST_F(StartupCallsTest, TheScenarioSetsTheServiceAndWhatStandardUsersMayChange) {
+  struct Case {
+    const char* machineSection;
+    std::int32_t service, profiles, advanced;
+  };
+  const Case cases[] = {
+      {"os = 10", 1, 0, 0},
+      {"os = 12\nwlan_service = no", 0, 0, 0},
+      // The older systems have no such service.
+      {"os = 9", 0, 0, 0},
+      {"admin = no\nstandard_user_profiles = yes", 1, 1, 0},
+      {"admin = no\nstandard_user_advanced = yes", 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    Bind(std::string("[machine]\n") + c.machineSection + "\n");
+    EXPECT_EQ(QEWL_CheckMSConfigService(), c.service) << c.machineSection;
+    EXPECT_EQ(QEWL_IsAllowStandardUserSetProfile(), c.profiles) << c.machineSection;
+    EXPECT_EQ(QEWL_IsAllowStandardUserSetAdvance(), c.advanced) << c.machineSection;
+    UnbindDriverApi();
+  }
+}
+
 TEST_F(StartupCallsTest, AdaptersAreListedWithTheSizeProtocol) {
   Bind("[machine]\n"
        "[adapter]\nname = First\nhardware_id = USB\\VID_1\nlocation = Port 1\nmanufacturer = Qentra\nkind = 2\n"

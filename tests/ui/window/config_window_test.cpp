@@ -105,12 +105,20 @@ TEST_F(ConfigWindowTest, TheWindowIsEnabledAgainWhenTheLibrarysEapDialogEndsOrFa
   machine.RunUntilIdle();
   EXPECT_TRUE(ui->Enabled(hwnd));
 
-  // The substitute library cannot open the dialog.
+  // The library's own dialog: the window waits until the dialog ends.
   WLANPROFILE profile{};
+  EXPECT_TRUE(window->InvokeEapConfigUI("Office", &profile));
+  machine.RunUntilIdle();
+  EXPECT_FALSE(ui->Enabled(hwnd));
+  machine.AdvanceBy(2000);
+  EXPECT_TRUE(ui->Enabled(hwnd));
+
+  // A dialog that cannot open (another one is up) gives the window back.
+  EXPECT_TRUE(window->InvokeEapConfigUI("Office", &profile));
   EXPECT_FALSE(window->InvokeEapConfigUI("Office", &profile));
   machine.RunUntilIdle();
   EXPECT_TRUE(ui->Enabled(hwnd));
-  EXPECT_EQ(machine.Received(machine.Agent(), WM_ENABLE_CONFIG_WINDOW).size(), 3u);
+  EXPECT_EQ(machine.Received(machine.Agent(), WM_ENABLE_CONFIG_WINDOW).size(), 5u);
 }
 
 TEST_F(ConfigWindowTest, AMediaConnectPostedToTheWindowReachesTheAgent) {
