@@ -31,9 +31,9 @@ using L = CLinkStatusDlg;
 
 // An 802.11n adapter and one open 802.11n network that carries 8 Mbit/s:
 // 1,000,000 bytes in and 250,000 out a second.
-std::string Scenario(int os, int model) {
-  return "[machine]\nos = " + std::to_string(os) +
-         "\nadmin = yes\n"
+std::string Scenario(int os, int model, bool wlanService = true) {
+  return "[machine]\nos = " + std::to_string(os) + "\nadmin = yes\nwlan_service = " +
+         (wlanService ? "yes" : "no") + "\n"
          "[adapter]\nname = Card\nsupports_11n = yes\nwireless_mode = 5\ndevice_model = " +
          std::to_string(model) +
          "\n"
@@ -45,8 +45,8 @@ class LinkStatusTest : public ::testing::Test {
  protected:
   // Starts the utility with its window open; `connect` stores the network's
   // profile as the active one, so that the agent connects it.
-  void Start(bool connect, int os = 10, int model = 2) {
-    machine.LoadScenario(Scenario(os, model));
+  void Start(bool connect, int os = 10, int model = 2, bool wlanService = true) {
+    machine.LoadScenario(Scenario(os, model, wlanService));
     machine.WriteSettings("[Settings]\nDebugMode=1\n[UI Button]\nButton Sequence = 0,1,3\n");
     if (connect) machine.StoreProfile(qe::test::OpenProfile("Guest", "Guest WiFi"), true);
     utility = machine.Start();
@@ -154,9 +154,15 @@ TEST_F(LinkStatusTest, WithoutALinkTheStatusSaysWhyAndTheValuesAreEmpty) {
   EXPECT_EQ(Text(L::IDC_STATUS), g_Language.IDS_RADIOOFF);
   EXPECT_EQ(Text(L::IDC_EXTRA_INFO), "");
 
-  // The driver does not answer: on a newer system whose WLAN service the
-  // library cannot confirm, the view says so.
+  // The driver does not answer while the WLAN service runs.
   machine.SetHardwareRadio(true);
+  ASSERT_TRUE(machine.Suspend());
+  machine.AdvanceBy(2000);
+  EXPECT_EQ(Text(L::IDC_STATUS), g_Language.IDS_DRIVER_NOTOK);
+}
+
+TEST_F(LinkStatusTest, OnANewerSystemWithoutItsWlanServiceTheViewSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(Start(false, 10, 2, false));
   ASSERT_TRUE(machine.Suspend());
   machine.AdvanceBy(2000);
   EXPECT_EQ(Text(L::IDC_STATUS), "AutoConfig service is disable");
