@@ -24,6 +24,7 @@
 #include "ui/window/resize_dlg.h"
 
 class CHideDlg;
+class CPageSiteSurveyDlg;
 
 class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
  public:
@@ -83,8 +84,8 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   int CurrentPage() const override { return CurrentPageNumber(); }
   void ShowLowerView(int view) override;
   void ShowFolded() override;
-  void ShowScanWaitRows() override {}
-  bool TakePendingAction(int, ACTION_DATA&) override { return false; }
+  void ShowScanWaitRows() override;
+  bool TakePendingAction(int sender, ACTION_DATA& action) override;
   void SetSmallIcon(int icon) override;
   bool HasButton(BarButton button) const override;
   void EnableButton(BarButton button, bool enable) override;
@@ -96,7 +97,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void CheckWmmButton() override;
   bool SoftApPageShown() const override { return CurrentPageNumber() == BTN_SOFTAP; }
   ProfilePagePort* ProfilePage() const override { return nullptr; }
-  SiteSurveyPort* SiteSurvey() const override { return nullptr; }
+  SiteSurveyPort* SiteSurvey() const override;
   WpsPagePort* WpsPage() const override { return nullptr; }
   CcxPagePort* CcxPage() const override { return nullptr; }
   LinkStatusPort* LinkStatus() const override { return nullptr; }
@@ -125,6 +126,9 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   bool InvokeEapConfigUI(const char* profileName, WLANPROFILE* profile);
   // Clicks a page button as the user would, whether it shows or not.
   void ClickBarButton(int number);
+
+  // The site survey page, or nullptr when the bar has no Site Survey.
+  CPageSiteSurveyDlg* SurveyPage() const;
 
   // The lower frame.
   int LowerView() const { return m_nLowerView; }
@@ -181,6 +185,10 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void OnChangePage(plat::WParam page);
   void OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam);
   void OnExchange(plat::WParam page, plat::LParam request);
+  // The hidden-SSID prompt and the security editor answered for the site
+  // survey's connection.
+  void OnHiddenSsidAnswer(bool ok);
+  void OnSecurityAnswer();
 
   CHideDlg* m_pAgent;
   CPageHostDlg m_host;

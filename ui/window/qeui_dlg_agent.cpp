@@ -1,6 +1,9 @@
 // What the agent asks of the configuration window (agent/config_window.h).
+#include "agent/agent_messages.h"
+#include "app/language_table.h"
 #include "platform/controls/button.h"
 #include "platform/graphics.h"
+#include "ui/survey/page_site_survey_dlg.h"
 #include "ui/window/qeui_dlg.h"
 
 namespace {
@@ -61,4 +64,21 @@ void CQeUI2008Dlg::ClickButton(BarButton button) { ClickBarButton(NumberOf(butto
 
 void CQeUI2008Dlg::SetRadioPicture(int picture) {
   if (const plat::Hwnd radio = ButtonOf(BTN_RADIO)) plat::Button(radio).SetIcon(picture);
+}
+
+CPageSiteSurveyDlg* CQeUI2008Dlg::SurveyPage() const {
+  return dynamic_cast<CPageSiteSurveyDlg*>(PageOf(BTN_SITESURVEY));
+}
+
+SiteSurveyPort* CQeUI2008Dlg::SiteSurvey() const { return SurveyPage(); }
+
+void CQeUI2008Dlg::ShowScanWaitRows() {
+  if (CPageSiteSurveyDlg* survey = SurveyPage()) {
+    survey->ShowScanWaitRows(g_Language.IDS_SITESUR_SCAN_WAIT);
+  }
+}
+
+bool CQeUI2008Dlg::TakePendingAction(int sender, ACTION_DATA& action) {
+  CPageSiteSurveyDlg* survey = SurveyPage();
+  return sender == SEND_BY_SITESURVEY_DLG && survey && survey->TakePendingAction(action);
 }
