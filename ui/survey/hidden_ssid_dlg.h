@@ -26,7 +26,6 @@ class CHiddenSsidDlg : public CPage<CHiddenSsidDlg> {
   std::string Ssid() const;
 
  private:
-  friend class CPage<CHiddenSsidDlg>;
   static const ui::Command<CHiddenSsidDlg> kCommands[];
 
   void OnInitPage() override;

@@ -187,10 +187,8 @@ bool CPageSiteSurveyDlg::RescanEnabled() const { return plat::IsWindowEnabled(It
 void CPageSiteSurveyDlg::ClickRescan() { plat::SendMessage(Item(IDC_RESCAN), BM_CLICK, 0, 0); }
 
 void CPageSiteSurveyDlg::MediaConnected() {
-  for (int id : {IDC_RESCAN, IDC_SORT_SSID, IDC_SORT_CHANNEL, IDC_SORT_SIGNAL, IDC_SHOW_DBM}) {
-    plat::EnableWindow(Item(id), false);
-  }
   UpdateButtons();
+  MarkConnectedRow();
 }
 
 void CPageSiteSurveyDlg::RescanTimeFunc() {
@@ -311,9 +309,7 @@ void CPageSiteSurveyDlg::OnShowDbm() {
 }
 
 void CPageSiteSurveyDlg::OnRowSelected() {
-  const SurveyRow* row = SelectedRow();
-  m_bHasSelection = row != nullptr;
-  if (row) {
+  if (const SurveyRow* row = SelectedRow()) {
     PARSED_IE parsed{};
     QEWL_ParseInfoElement(&row->Entry(), &parsed);
     m_nSelectedClass = SecurityClass(parsed.authSuites);

@@ -86,7 +86,6 @@ class CPageSiteSurveyDlg : public CPage<CPageSiteSurveyDlg>, public SiteSurveyPo
                                          plat::LParam lParam) override;
 
  private:
-  friend class CPage<CPageSiteSurveyDlg>;
   static const ui::Command<CPageSiteSurveyDlg> kCommands[];
 
   CVirtualListCtrl& List() const;
@@ -131,7 +130,6 @@ class CPageSiteSurveyDlg : public CPage<CPageSiteSurveyDlg>, public SiteSurveyPo
   // The selected network, as the buttons judge it.
   int m_nSelectedClass = 0;
   std::uint32_t m_nSelectedMode = 1;
-  bool m_bHasSelection = false;
 
   bool m_bRescan = false;
   SurveySort m_sort = SurveySort::Ssid;
