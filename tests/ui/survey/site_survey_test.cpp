@@ -12,6 +12,7 @@
 #include "tests/ui/survey/site_survey_fixture.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/scan_complete.h"
+#include "ui/window/window_messages.h"
 
 namespace {
 
@@ -313,6 +314,28 @@ TEST_F(SiteSurveyTest, TheSeventhTickWithoutTheConnectedNetworkScansAgain) {
   EXPECT_EQ(machine.CountDebugLines(rescan), 0u);
   machine.AdvanceBy(2000);
   EXPECT_EQ(machine.CountDebugLines(rescan), 1u);
+}
+
+// What other pages ask of the site survey through the window: the Advanced
+// page presses Rescan, the WMM page has the page scan again 5 s later.
+TEST_F(SiteSurveyTest, OtherPagesHaveThePageScanNowOrFiveSecondsLater) {
+  ASSERT_NO_FATAL_FAILURE(Start(std::string(kMachine) + kNetworks));
+  FirstScan();
+  const char* scan = "[QeUI] call QEWL_SiteSurveyScan() for NOT ZeroConfig\n";
+  const char* startTick = "[QeUI] CPageSiteSurveyDlg::OnTimer() - TIMER_CONNECT_STATUS\n";
+  machine.ClearDebugLines();
+  plat::SendMessage(window->GetHwnd(), DLG_MSG_EXCHANGE, PAGE_ADVANCE_DLG, 0);
+  machine.RunUntilIdle();
+  EXPECT_EQ(machine.CountDebugLines(scan), 1u);
+  EXPECT_FALSE(ui->Enabled(Control(P::IDC_RESCAN)));
+
+  machine.AdvanceBy(6000);
+  machine.ClearDebugLines();
+  plat::SendMessage(window->GetHwnd(), DLG_MSG_EXCHANGE, PAGE_WMM_DLG, 0);
+  machine.AdvanceBy(4999);
+  EXPECT_FALSE(machine.HasDebugLine(startTick));
+  machine.AdvanceBy(1);
+  EXPECT_TRUE(InOrder({startTick, scan}));
 }
 
 }  // namespace
