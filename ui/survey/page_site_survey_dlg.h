@@ -68,6 +68,8 @@ class CPageSiteSurveyDlg : public CPage<CPageSiteSurveyDlg>, public SiteSurveyPo
   // Connect once the next scan has ended (the agent's pending connection).
   void ConnectAfterScan() { m_bSwitchCountryConnect = true; }
   bool ShowDbm() const { return m_bShowDbm; }
+  // The window's PEAP setting view, which Connect closes when it is shown.
+  void SetPeapView(plat::Hwnd view) { m_hPeapView = view; }
 
   // The connection being made, which the window completes from the
   // hidden-SSID prompt and the security editor.
@@ -137,4 +139,5 @@ class CPageSiteSurveyDlg : public CPage<CPageSiteSurveyDlg>, public SiteSurveyPo
   bool m_bWapiConnecting = false;
   int m_nMissingConnectedTicks = 0;
   bool m_bSwitchCountryConnect = false;
+  plat::Hwnd m_hPeapView = nullptr;
 };

@@ -118,6 +118,10 @@ void CPageSiteSurveyDlg::TakeSelection(const SurveyRow& row) {
 }
 
 void CPageSiteSurveyDlg::OnConnect() {
+  const plat::Hwnd window = ConfigWindow();
+  if (m_hPeapView && plat::IsWindowVisible(m_hPeapView)) {
+    plat::SendMessage(window, MSG_SHOW_PEAPSETTING, 0, 0);
+  }
   PendingConnection& p = *m_pending;
   p.securityClass = 0;
   p.infrastructureMode = kInfrastructure;
@@ -137,7 +141,6 @@ void CPageSiteSurveyDlg::OnConnect() {
   p.cipher = p.needsSecurity ? CipherText(p.parsed.cipherSuites) : std::string();
   if (QEWL_IsWpaCapable() == 0 && NeedsWpa(p.parsed.authSuites)) return;
 
-  const plat::Hwnd window = ConfigWindow();
   if (p.infrastructureMode == kInfrastructure && p.Entry().SsidLength == 0) {
     p.hidden = true;
     plat::SendMessage(window, MSG_SHOW_HIDDENSSID, 2, 0);

@@ -113,6 +113,7 @@ bool CQeUI2008Dlg::CreateViews() {
     plat::MoveWindow(created->GetHwnd(), lower);
     m_views[static_cast<std::size_t>(view)] = std::move(created);
   }
+  if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->SetPeapView(View(7).GetHwnd());
   return true;
 }
 

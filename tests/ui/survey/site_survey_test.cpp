@@ -74,9 +74,13 @@ TEST_F(SiteSurveyTest, ConnectJoinsAnOpenNetworkByItsBssidAndMarksItsRow) {
   FirstScan();
   ASSERT_NO_FATAL_FAILURE(Select("Open-B"));
   ASSERT_TRUE(ui->Enabled(Control(P::IDC_CONNECT)));
+  // The PEAP setting view is closed first.
+  plat::SendMessage(window->GetHwnd(), MSG_SHOW_PEAPSETTING, 8, 0);
+  ASSERT_EQ(window->LowerView(), 7);
   machine.ClearDebugLines();
   ui->Click(Control(P::IDC_CONNECT));
-  EXPECT_TRUE(InOrder({"[QeUI] --> CPageSiteSurveyDlg::LoadProfile\n",
+  EXPECT_TRUE(InOrder({"[QeUI] Msg:MSG_SHOW_PEAPSETTING wParam: 0, lParam: 0\n",
+                       "[QeUI] --> CPageSiteSurveyDlg::LoadProfile\n",
                        "[QeUI] call QEWL_ResetToDefaultConnecctionSetting()\n",
                        "[QeUI] SendMessage to insert profile type action!\n",
                        "[QeUI] call InsertAction()\n"}));
