@@ -1,8 +1,6 @@
 #include "ui/survey/page_site_survey_dlg.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 #include "agent/agent_globals.h"
 #include "agent/agent_messages.h"
