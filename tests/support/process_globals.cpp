@@ -10,6 +10,7 @@
 #include "app/single_instance.h"
 #include "driver/api.h"
 #include "driver/shared_state.h"
+#include "ui/survey/scan_complete.h"
 
 namespace qe::test {
 
@@ -24,6 +25,8 @@ void FreshProcessGlobals() {
   ResetAuthStatusLines();
   ResetLibraryEvents();
   ResetPostAuthCheck();
+  G_bSurveyComplete = false;
+  G_bScanComplete = false;
 }
 
 }  // namespace qe::test

@@ -1,8 +1,10 @@
 #include "ui/survey/hidden_ssid_dlg.h"
 
 #include "app/language_table.h"
+#include "app/message_box_dlg.h"
 #include "platform/controls/edit.h"
 #include "ui/controls/shade_button.h"
+#include "ui/window/window_messages.h"
 
 namespace {
 
@@ -23,8 +25,43 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 529, 150, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
+constexpr const char* kWhiteSpace = " \t\r\n\v\f";
+
 }  // namespace
 
-CHiddenSsidDlg::CHiddenSsidDlg() : CPage(kTemplate, {}) {}
+const ui::Command<CHiddenSsidDlg> CHiddenSsidDlg::kCommands[] = {
+    {IDC_OK, BN_CLICKED, &CHiddenSsidDlg::OnOk},
+    {IDC_CANCEL, BN_CLICKED, &CHiddenSsidDlg::OnCancel},
+};
+
+CHiddenSsidDlg::CHiddenSsidDlg() : CPage(kTemplate, {kCommands}) {}
 
 void CHiddenSsidDlg::OnInitPage() { plat::Edit(Item(IDC_HIDDEN_SSID)).LimitText(kMaxSsid); }
+
+void CHiddenSsidDlg::OnShown() {
+  plat::SetWindowText(Item(IDC_HIDDEN_SSID), "");
+  plat::SetFocus(Item(IDC_HIDDEN_SSID));
+}
+
+std::string CHiddenSsidDlg::Ssid() const {
+  const std::string text = plat::GetWindowText(Item(IDC_HIDDEN_SSID));
+  const std::size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+void CHiddenSsidDlg::OnOk() {
+  if (plat::GetWindowText(Item(IDC_HIDDEN_SSID)).empty()) {
+    ShowMessageDialog(g_Language.IDS_HIDDEN_TEXT.c_str());
+    return;
+  }
+  Answer(true);
+}
+
+void CHiddenSsidDlg::OnCancel() { Answer(false); }
+
+void CHiddenSsidDlg::Answer(bool ok) const {
+  plat::Hwnd root = GetHwnd();
+  while (plat::GetStyle(root) & WS_CHILD) root = plat::GetParent(root);
+  plat::SendMessage(root, MSG_SHOW_HIDDENSSID, 0, ok ? 1 : 0);
+}

@@ -24,6 +24,8 @@
 #include "ui/window/resize_dlg.h"
 
 class CHideDlg;
+class CPageAdvanceDlg;
+class CPageSiteSurveyDlg;
 
 class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
  public:
@@ -83,7 +85,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   int CurrentPage() const override { return CurrentPageNumber(); }
   void ShowLowerView(int view) override;
   void ShowFolded() override;
-  void ShowScanWaitRows() override {}
+  void ShowScanWaitRows() override;
   bool TakePendingAction(int sender, ACTION_DATA& action) override;
   void SetSmallIcon(int icon) override;
   bool HasButton(BarButton button) const override;
@@ -96,7 +98,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void CheckWmmButton() override;
   bool SoftApPageShown() const override { return CurrentPageNumber() == BTN_SOFTAP; }
   ProfilePagePort* ProfilePage() const override { return nullptr; }
-  SiteSurveyPort* SiteSurvey() const override { return nullptr; }
+  SiteSurveyPort* SiteSurvey() const override;
   WpsPagePort* WpsPage() const override { return nullptr; }
   CcxPagePort* CcxPage() const override { return nullptr; }
   LinkStatusPort* LinkStatus() const override;
@@ -126,9 +128,10 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   // Clicks a page button as the user would, whether it shows or not.
   void ClickBarButton(int number);
 
-  // Raised when an apply of the Advanced page must scan before it
-  // reconnects to a BSSID; the site survey connects when that scan ends.
-  bool m_bSwitchCountryConnect = false;
+  // The site survey page, or nullptr when the bar has no Site Survey.
+  CPageSiteSurveyDlg* SurveyPage() const;
+  // The Advanced page, or nullptr when the bar has no Advanced.
+  CPageAdvanceDlg* AdvancePage() const;
 
   // The lower frame.
   int LowerView() const { return m_nLowerView; }
@@ -185,6 +188,10 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void OnChangePage(plat::WParam page);
   void OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam);
   void OnExchange(plat::WParam page, plat::LParam request);
+  // The hidden-SSID prompt and the security editor answered for the site
+  // survey's connection.
+  void OnHiddenSsidAnswer(bool ok);
+  void OnSecurityAnswer();
 
   // qeui_dlg_reconnect.cpp
   void ReconnectAfterApply();

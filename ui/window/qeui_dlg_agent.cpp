@@ -1,7 +1,11 @@
 // What the agent asks of the configuration window (agent/config_window.h).
+#include "agent/agent_messages.h"
+#include "app/language_table.h"
 #include "platform/controls/button.h"
 #include "platform/graphics.h"
+#include "ui/radio/page_advance_dlg.h"
 #include "ui/survey/link_status_dlg.h"
+#include "ui/survey/page_site_survey_dlg.h"
 #include "ui/window/qeui_dlg.h"
 
 namespace {
@@ -66,4 +70,32 @@ void CQeUI2008Dlg::SetRadioPicture(int picture) {
 
 LinkStatusPort* CQeUI2008Dlg::LinkStatus() const {
   return m_views[0] ? dynamic_cast<CLinkStatusDlg*>(m_views[0].get()) : nullptr;
+}
+
+CPageSiteSurveyDlg* CQeUI2008Dlg::SurveyPage() const {
+  return dynamic_cast<CPageSiteSurveyDlg*>(PageOf(BTN_SITESURVEY));
+}
+
+SiteSurveyPort* CQeUI2008Dlg::SiteSurvey() const { return SurveyPage(); }
+
+void CQeUI2008Dlg::ShowScanWaitRows() {
+  if (CPageSiteSurveyDlg* survey = SurveyPage()) {
+    survey->ShowScanWaitRows(g_Language.IDS_SITESUR_SCAN_WAIT);
+  }
+}
+
+CPageAdvanceDlg* CQeUI2008Dlg::AdvancePage() const {
+  return dynamic_cast<CPageAdvanceDlg*>(PageOf(BTN_ADVANCE));
+}
+
+bool CQeUI2008Dlg::TakePendingAction(int sender, ACTION_DATA& action) {
+  if (sender == SEND_BY_SITESURVEY_DLG) {
+    CPageSiteSurveyDlg* survey = SurveyPage();
+    return survey && survey->TakePendingAction(action);
+  }
+  CPageAdvanceDlg* advance = AdvancePage();
+  if (sender != SEND_BY_ADVANCE_DLG || !advance || !advance->m_actionPending) return false;
+  action = *std::move(advance->m_actionPending);
+  advance->m_actionPending.reset();
+  return true;
 }

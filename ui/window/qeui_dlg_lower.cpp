@@ -1,6 +1,8 @@
 // The lower frame of the configuration window and the messages by which
 // pages and the agent reach the window.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "agent/hide_dlg.h"
@@ -26,6 +28,9 @@
 namespace {
 
 using Q = CQeUI2008Dlg;
+
+// After a WMM change the site survey scans again this much later.
+constexpr std::uint32_t kWmmRescanDelayMs = 5000;
 
 std::unique_ptr<CResizeDlg> MakeView(int view) {
   switch (view) {
@@ -109,6 +114,7 @@ bool CQeUI2008Dlg::CreateViews() {
     plat::MoveWindow(created->GetHwnd(), lower);
     m_views[static_cast<std::size_t>(view)] = std::move(created);
   }
+  if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->SetPeapView(View(7).GetHwnd());
   return true;
 }
 
@@ -173,6 +179,29 @@ void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::L
   for (int value : entry.opens)
     opens = opens || (value >= 0 && wParam == static_cast<plat::WParam>(value));
   ShowLowerView(opens ? entry.view : 0);
+  if (msg == MSG_SHOW_HIDDENSSID && wParam == 0) OnHiddenSsidAnswer(lParam == 1);
+  if (msg == MSG_SHOW_SECURITYEDITOR && wParam == 0 && lParam == 2) OnSecurityAnswer();
+}
+
+void CQeUI2008Dlg::OnHiddenSsidAnswer(bool ok) {
+  CPageSiteSurveyDlg* survey = SurveyPage();
+  if (!ok || !survey) return;
+  PendingConnection& pending = survey->Pending();
+  const std::string ssid = static_cast<const CHiddenSsidDlg&>(View(5)).Ssid();
+  pending.hiddenSsid = QN_802_11_SSID{};
+  pending.hiddenSsid.SsidLength = static_cast<std::uint32_t>(std::min<std::size_t>(ssid.size(), 32));
+  std::memcpy(pending.hiddenSsid.Ssid, ssid.data(), pending.hiddenSsid.SsidLength);
+  if (pending.needsSecurity) {
+    plat::SendMessage(GetHwnd(), MSG_SHOW_SECURITYEDITOR, 2, 0);
+  } else {
+    survey->LoadProfile();
+  }
+}
+
+void CQeUI2008Dlg::OnSecurityAnswer() {
+  // The security editor puts its answer into the pending connection
+  // (Pending().answer) before it answers; the page builds the record.
+  if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->LoadProfile();
 }
 
 void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
@@ -183,13 +212,16 @@ void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
     DebugPrint("[QeUI] lParam: %s\n", requestName);
   }
   if (page == PAGE_ADVANCE_DLG && request == ON_APPLY_NOW_XP) ReconnectAfterApply();
-  // The pages that carry out the other requests (rescan, stored settings,
-  // WPS import) take them here once they have their controls.
+  // The pages that carry out the other requests (stored settings, WPS
+  // import) take them here once they have their controls.
   auto* link = dynamic_cast<CLinkStatusDlg*>(m_views[0].get());
   if (link && page == PAGE_STATISTICS_DLG) link->ResetByteBaselines();
-  const CResizeDlg* survey = PageOf(BTN_SITESURVEY);
-  if (link && survey && page == PAGE_LINK_STATUS && request == ON_DBM_CHECK) {
-    link->SetShowDbm(plat::Button(survey->Item(CPageSiteSurveyDlg::IDC_SHOW_DBM)).IsChecked());
+  if (CPageSiteSurveyDlg* survey = SurveyPage()) {
+    if (page == PAGE_ADVANCE_DLG && request == 0) survey->ClickRescan();
+    if (page == PAGE_WMM_DLG) survey->RearmStartTimer(kWmmRescanDelayMs);
+    if (link && page == PAGE_LINK_STATUS && request == ON_DBM_CHECK) {
+      link->SetShowDbm(plat::Button(survey->Item(CPageSiteSurveyDlg::IDC_SHOW_DBM)).IsChecked());
+    }
   }
   if (page == PAGE_WPS_DLG && request == 0 && m_pAgent &&
       (QEWL_GetWinOS() >= 10 || QEWL_IsZeroConfig() != 2)) {

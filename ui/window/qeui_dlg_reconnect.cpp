@@ -9,16 +9,11 @@
 #include "app/delay_time.h"
 #include "driver/api.h"
 #include "ui/radio/page_advance_dlg.h"
+#include "ui/survey/page_site_survey_dlg.h"
 #include "ui/window/qeui_dlg.h"
 
-namespace {
-
-CPageAdvanceDlg* AdvancePage(CResizeDlg* page) { return dynamic_cast<CPageAdvanceDlg*>(page); }
-
-}  // namespace
-
 void CQeUI2008Dlg::ReconnectAfterApply() {
-  CPageAdvanceDlg* advance = AdvancePage(PageOf(BTN_ADVANCE));
+  CPageAdvanceDlg* advance = AdvancePage();
   if (!advance || !advance->m_bAdvanceChanged || !m_pAgent || !m_pAgent->m_pActionProfile) return;
   const WLANPROFILE current = *m_pAgent->m_pActionProfile;
   DebugPrint("[QeUI] call QEWL_Disassociate()\n");
@@ -31,9 +26,11 @@ void CQeUI2008Dlg::ReconnectAfterApply() {
     ACTION_DATA::Make(actionTypeProfile, &current, pending);
     advance->m_actionPending = pending;
     if (current.bBssid == 1) {
-      m_bSwitchCountryConnect = true;
       DebugPrint("[QeUI] Switch country region, do scan before connect BSSID!\n");
-      if (SiteSurveyPort* survey = SiteSurvey()) survey->ClickRescan();
+      if (CPageSiteSurveyDlg* survey = SurveyPage()) {
+        survey->ConnectAfterScan();
+        survey->ClickRescan();
+      }
     } else {
       plat::PostMessage(m_pAgent->GetHwnd(), ACTION_INSERT_EXEC, SEND_BY_ADVANCE_DLG, 0);
     }
@@ -56,13 +53,4 @@ void CQeUI2008Dlg::ReconnectAfterApply() {
   }
   advance->m_actionPending = pending;
   plat::SendMessage(m_pAgent->GetHwnd(), ACTION_INSERT_EXEC, SEND_BY_ADVANCE_DLG, 0);
-}
-
-bool CQeUI2008Dlg::TakePendingAction(int sender, ACTION_DATA& action) {
-  if (sender != SEND_BY_ADVANCE_DLG) return false;
-  CPageAdvanceDlg* advance = AdvancePage(PageOf(BTN_ADVANCE));
-  if (!advance || !advance->m_actionPending) return false;
-  action = *std::move(advance->m_actionPending);
-  advance->m_actionPending.reset();
-  return true;
 }

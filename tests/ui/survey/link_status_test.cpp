@@ -105,7 +105,8 @@ TEST_F(LinkStatusTest, AConnectedLinkShowsItsNetworkAddressesRatesAndSignal) {
       {L::IDC_STATUS_AP, "[192.168.42.1]"},
       {L::IDC_EXTRA_INFO, g_Language.IDS_GENERAL_LINK_UP + " [" + g_Language.IDS_PROF_TX_POWER +
                               ":100%]"},
-      {L::IDC_CHANNEL, "6 <--> 2437 MHz"},
+      // The site survey has put the network into the repository.
+      {L::IDC_CHANNEL, "6 <--> 2437 MHz; " + g_Language.IDS_LINKSTATUS_CENTRAL_CHANNEL + " : 6"},
       {L::IDC_AUTHEN, "Open"},
       {L::IDC_ENCRY, "NONE"},
       {L::IDC_NETWORK_TYPE, g_Language.IDS_INFRA},
@@ -314,9 +315,9 @@ TEST(LinkStatusCentralChannelTest, AnHtLinkToANetworkOfTheRepositoryShowsItsCent
   auto* window = dynamic_cast<CQeUI2008Dlg*>(g_pHideDlg->m_pQeUI.get());
   ASSERT_NE(window, nullptr);
   const plat::Hwnd channel = plat::GetDlgItem(window->View(0).GetHwnd(), L::IDC_CHANNEL);
-  EXPECT_EQ(plat::GetWindowText(channel), "6 <--> 2437 MHz");
 
-  // A scan list read elsewhere brings the network into the repository.
+  // A scan list read brings the network into the repository (the site
+  // survey page reads one too).
   std::vector<std::uint8_t> table(kScanTableBytes);
   std::uint32_t size = kScanTableBytes;
   ASSERT_EQ(QEWL_SiteSurveyQuery(table.data(), &size), 1);

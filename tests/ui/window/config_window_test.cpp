@@ -16,6 +16,7 @@
 #include "app/message_box_dlg.h"
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
+#include "ui/survey/page_site_survey_dlg.h"
 #include "ui/window/qeui_dlg.h"
 #include "ui/window/window_messages.h"
 
@@ -63,8 +64,9 @@ TEST_F(ConfigWindowTest, TheAgentOpensTheProgramsOwnWindow) {
   // It opens folded, with the link status chosen for the lower frame.
   EXPECT_EQ(ui->Text(plat::GetDlgItem(hwnd, Q::IDC_MORE_LESS)), g_Language.IDS_BTN_MORE);
   EXPECT_EQ(window->LowerView(), 0);
-  // Pages without their controls yet are no ports.
-  EXPECT_EQ(window->SiteSurvey(), nullptr);
+  // The site survey page is a port; pages without their controls yet are none.
+  EXPECT_EQ(window->SiteSurvey(), window->SurveyPage());
+  EXPECT_NE(window->SiteSurvey(), nullptr);
   EXPECT_EQ(window->AuthStatusView(), nullptr);
 
   // Closed, it is freed at the agent's next device check.
