@@ -3,8 +3,9 @@
 // placeholders that give the places of the General, WPS, 802.11n and CCX tab buttons and the
 // area of the tab pages, and the Close button under them.
 //
-// The page that asks for the detail of a network gives the view that network's scan entry
-// (SetBssEntry) and then has the configuration window show the view (MSG_SHOW_WPSINFO). Each
+// A page asks the configuration window for the detail of its focused network
+// (MSG_SHOW_WPSINFO); the window gives the view that network's scan entry (SetBssEntry) and
+// shows it. Each
 // show decodes the entry again and rewrites every tab; the view does not refresh while open.
 #pragma once
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "agent/action_queue.h"
@@ -78,6 +79,9 @@ class CPageSiteSurveyDlg : public CPage<CPageSiteSurveyDlg>, public SiteSurveyPo
   bool TakePendingAction(ACTION_DATA& action) const;
 
   const std::vector<SurveyRow>& Rows() const { return m_rows; }
+  // The BSS entry of the focused row; empty when no network row is
+  // focused.
+  std::span<const std::uint8_t> FocusedEntry() const;
 
  protected:
   void OnInitPage() override;

@@ -267,6 +267,14 @@ void CPageSiteSurveyDlg::OnAddToProfile() {
   plat::SendMessage(ConfigWindow(), MSG_SHOW_PROFILEEDITOR, 2, 1);
 }
 
+std::span<const std::uint8_t> CPageSiteSurveyDlg::FocusedEntry() const {
+  const int focused = List().GetFocusedRow();
+  if (focused < 0 || static_cast<std::size_t>(focused) >= m_rows.size()) return {};
+  const SurveyRow& row = m_rows[static_cast<std::size_t>(focused)];
+  if (row.placeholder) return {};
+  return row.entry;
+}
+
 void CPageSiteSurveyDlg::OnNetworkDetail() {
   if (List().GetFocusedRow() < 0) {
     ShowMessageDialog(g_Language.IDS_NOSELECTEDITEM.c_str());

@@ -178,6 +178,14 @@ void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::L
   bool opens = false;
   for (int value : entry.opens)
     opens = opens || (value >= 0 && wParam == static_cast<plat::WParam>(value));
+  // The detail of the site survey's focused network: the view keeps its
+  // own copy of the entry.
+  if (msg == MSG_SHOW_WPSINFO && wParam == 2) {
+    CPageSiteSurveyDlg* survey = SurveyPage();
+    if (auto* detail = dynamic_cast<CAPDetailInfoDlg*>(m_views[1].get()); detail && survey) {
+      detail->SetBssEntry(survey->FocusedEntry());
+    }
+  }
   ShowLowerView(opens ? entry.view : 0);
   if (msg == MSG_SHOW_HIDDENSSID && wParam == 0) OnHiddenSsidAnswer(lParam == 1);
   if (msg == MSG_SHOW_SECURITYEDITOR && wParam == 0 && lParam == 2) OnSecurityAnswer();

@@ -10,7 +10,9 @@
 #include "app/language_table.h"
 #include "driver/records/advance.h"
 #include "tests/ui/survey/site_survey_fixture.h"
+#include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
+#include "ui/survey/page_general_dlg.h"
 #include "ui/survey/scan_complete.h"
 #include "ui/window/window_messages.h"
 
@@ -225,6 +227,11 @@ TEST_F(SiteSurveyTest, DoubleClickingARowShowsItsDetail) {
   machine.RunUntilIdle();
   EXPECT_TRUE(machine.HasDebugLine("[QeUI] Msg:MSG_SHOW_WPSINFO wParam: 2, lParam: 0\n"));
   EXPECT_EQ(window->LowerView(), 1);
+  // The view shows the network of the row.
+  auto& detail = dynamic_cast<CAPDetailInfoDlg&>(window->View(1));
+  const CResizeDlg* general = detail.TabPage(CAPDetailInfoDlg::TAB_GENERAL);
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(ui->Text(general->Item(CPageGeneralDlg::IDC_SSID)), "Open-B");
 }
 
 // The library ends a scan on a thread of its own; the window and its page
