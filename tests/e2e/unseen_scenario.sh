@@ -12,7 +12,8 @@ echo "scenario seed: $seed (QE_SCENARIO_SEED=$seed repeats it)"
 RANDOM=$seed
 scenario="$QE_WORK/unseen.scenario"
 securities=(open wep wpa-psk wpa2-psk wpa-wpa2-psk wpa2-enterprise cckm wapi-psk)
-channels=(1 2 3 4 5 6 7 8 9 10 11 36 40 44 48 52 149 157)
+# Channels the card hears: 1-13 and the 5 GHz channels 36-64 and 100-140.
+channels=(1 2 3 4 5 6 7 8 9 10 11 12 13 36 40 44 48 52 60 100 116 140)
 count=$((5 + RANDOM % 20))
 {
   printf '[machine]\nos = 10\nadmin = yes\n[adapter]\nname = Unseen Card\nsupports_11a = yes\n'

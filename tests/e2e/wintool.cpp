@@ -5,6 +5,9 @@
 //   wintool gone TITLE MS             exits 0 once no window titled TITLE exists
 //   wintool post TITLE MSG WPARAM [LPARAM]
 //                                     posts MSG to the window, exits 0 when posted
+//   wintool click TITLE ID            clicks the shown control ID among the window's descendants
+//   wintool dblclick TITLE ID X Y     double-clicks that control at (X, Y) of its client area
+//   wintool rect TITLE                prints the window's place as WIDTHxHEIGHT+LEFT+TOP
 //   wintool menu MS                   exits 0 once a pop-up menu is shown
 //   wintool closemenu                 closes the shown pop-up menu (Escape)
 //   wintool text TITLE ID             prints the text of control ID of the window
@@ -33,7 +36,8 @@ bool WaitFor(const char* title, long milliseconds, bool present, bool byClass = 
 int Usage() {
   std::fprintf(stderr,
                "usage: wintool wait|gone TITLE MS | post TITLE MSG WPARAM [LPARAM] | "
-               "text TITLE ID | menu MS | closemenu\n");
+               "text TITLE ID | click TITLE ID | dblclick TITLE ID X Y | rect TITLE | "
+               "menu MS | closemenu\n");
   return 2;
 }
 
@@ -49,8 +53,16 @@ int main(int argc, char** argv) {
     const plat::Hwnd menu = plat::FindWindowByClass(kMenuClass);
     return menu && plat::PostMessage(menu, WM_KEYDOWN, VK_ESCAPE, 0) ? 0 : 1;
   }
-  if (argc < 4) return Usage();
+  if (argc < 3) return Usage();
   const char* title = argv[2];
+  if (command == "rect") {
+    const plat::Hwnd window = plat::FindWindowByTitle(title);
+    if (!window) return 1;
+    const plat::Rect rect = plat::GetWindowRect(window);
+    std::printf("%dx%d+%d+%d\n", rect.Width(), rect.Height(), rect.left, rect.top);
+    return 0;
+  }
+  if (argc < 4) return Usage();
   if (command == "wait" || command == "gone") {
     return WaitFor(title, std::atol(argv[3]), command == "wait") ? 0 : 1;
   }
@@ -65,6 +77,18 @@ int main(int argc, char** argv) {
     const auto lParam =
         argc == 6 ? static_cast<plat::LParam>(std::strtoll(argv[5], nullptr, 0)) : 0;
     return plat::PostMessage(window, msg, wParam, lParam) ? 0 : 1;
+  }
+  if (command == "click" || (command == "dblclick" && argc == 6)) {
+    const plat::Hwnd control = plat::FindShownDescendant(window, std::atoi(argv[3]));
+    if (!control) {
+      std::fprintf(stderr, "wintool: no shown control %s in \"%s\"\n", argv[3], title);
+      return 1;
+    }
+    if (command == "click") return plat::PostMessage(control, BM_CLICK, 0, 0) ? 0 : 1;
+    const plat::LParam at = plat::MakeLParam(std::atoi(argv[4]), std::atoi(argv[5]));
+    plat::PostMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    plat::PostMessage(control, WM_LBUTTONUP, 0, at);
+    return plat::PostMessage(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at) ? 0 : 1;
   }
   if (command == "text") {
     const plat::Hwnd control = plat::GetDlgItem(window, std::atoi(argv[3]));
