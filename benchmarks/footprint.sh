@@ -33,8 +33,9 @@ cp -r "$build/dist" "$work/dist"
 cp "$build/benchmarks/footprint_minimal.exe" "$work/dist/"
 sed -i "s/^DebugMode=.*/DebugMode=$debug_mode/" "$work/dist/QeUI.ini"
 program=""
+trap 'echo "footprint: failed at line $LINENO" >&2' ERR
 finish() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
+  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   qe_display_stop
@@ -99,7 +100,7 @@ stop() {
   local exe="$1"
   local pid
   pid="$(prefix_pid "$exe" || true)"
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   wait "$program" 2>/dev/null || true
   program=""
   sleep 1
