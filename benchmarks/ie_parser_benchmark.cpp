@@ -3,11 +3,12 @@
 // through the parser and through the exported entry point (which also
 // notes the call in the library's call log), beside a yardstick: the plain
 // element walk with RSN and WPA suite decoding that a supplicant makes of
-// each scan result. The ratios to the yardstick close the run. The entries are built from the kinds of networks a survey
-// typically finds (home routers with WPS and 802.11n, enterprise networks
-// with CCKM and fast roaming, open hotspots, older WPA networks, WAPI, ad
-// hoc), with their ordinary elements (SSID, rates, DS parameter, country,
-// WMM, vendor elements) around the ones the parser decodes.
+// each scan result. The ratios to the yardstick close the run. The entries
+// are built from the kinds of networks a survey typically finds (home
+// routers with WPS and 802.11n, enterprise networks with CCKM and fast
+// roaming, open hotspots, older WPA networks, WAPI, ad hoc), with their
+// ordinary elements (SSID, rates, DS parameter, country, WMM, vendor
+// elements) around the ones the parser decodes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -166,9 +167,9 @@ struct KnownElement {
 };
 
 struct ScanResultElements {
-  KnownElement ssid, rates, dsParameters, tim, ibss, country, erp, extendedRates, rsn, mobilityDomain,
-      htCapabilities, htOperation, secondaryChannelOffset, extendedCapabilities, wapi, aironet,
-      wpa, wmm, wps, ccx;
+  KnownElement ssid, rates, dsParameters, tim, ibss, country, erp, extendedRates, rsn,
+      mobilityDomain, htCapabilities, htOperation, secondaryChannelOffset, extendedCapabilities,
+      wapi, aironet, wpa, wmm, wps, ccx;
   int malformed = 0, unknown = 0;
 };
 
@@ -344,7 +345,8 @@ struct Table {
   }
   const BSS_ENTRY& First() const { return *reinterpret_cast<const BSS_ENTRY*>(words.data()); }
   static const BSS_ENTRY& Next(const BSS_ENTRY& entry) {
-    return *reinterpret_cast<const BSS_ENTRY*>(reinterpret_cast<const std::uint8_t*>(&entry) + entry.Length);
+    const auto* next = reinterpret_cast<const std::uint8_t*>(&entry) + entry.Length;
+    return *reinterpret_cast<const BSS_ENTRY*>(next);
   }
   int count;
   std::size_t bytes;

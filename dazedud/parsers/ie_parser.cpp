@@ -221,7 +221,9 @@ struct WpsValues {
 bool Version2Of(Bytes vendorExtension, std::uint8_t& version2) {
   ByteReader reader(vendorExtension);
   Bytes oui;
-  if (!reader.Bytes(3, oui) || (std::uint32_t{oui[0]} << 16 | oui[1] << 8 | oui[2]) != kWfaOui) return false;
+  if (!reader.Bytes(3, oui) || (std::uint32_t{oui[0]} << 16 | oui[1] << 8 | oui[2]) != kWfaOui) {
+    return false;
+  }
   std::uint8_t id = 0, length = 0;
   while (reader.U8(id) && reader.U8(length)) {
     Bytes data;
@@ -547,7 +549,9 @@ void ParseElementsInto(Bytes elements, PARSED_IE& out) {
     } else {
       std::vector<std::uint8_t> joined;
       ForEachElement(elements, [&joined](std::uint8_t id, Bytes body) {
-        if (Bytes data; WpsData(id, body, data)) joined.insert(joined.end(), data.begin(), data.end());
+        if (Bytes data; WpsData(id, body, data)) {
+          joined.insert(joined.end(), data.begin(), data.end());
+        }
       });
       PutWpsTexts(ReadWpsAttributes(joined), out);
     }

@@ -59,7 +59,8 @@ TEST(CallLogTest, TheNewestLinesStayInOrder) {
   const std::vector<std::string> lines = Lines(log);
   ASSERT_EQ(lines.size(), dz::CallLog::kMaxLines);
   EXPECT_EQ(lines.front(), "F(" + std::to_string(extra + 1) + ")");
-  EXPECT_EQ(lines[lines.size() - 2], "F(" + std::to_string(dz::CallLog::kMaxLines + extra - 1) + ")");
+  const std::size_t last = dz::CallLog::kMaxLines + extra - 1;
+  EXPECT_EQ(lines[lines.size() - 2], "F(" + std::to_string(last) + ")");
   EXPECT_EQ(lines.back(), "QEWL_LongerThanTheOldest(\"text\")");
 
   log.Clear();
