@@ -137,10 +137,14 @@ measure() {
   launch "$exe"
   wait_tray >/dev/null
   if [ "$exe" = QeUI.exe ]; then
-    # The lower frame (the link status page) unfolds with More.
-    wine "$build/tests/e2e/wintool.exe" wait "Qentra Utility" 30000 >/dev/null 2>&1
+    # The lower frame of the configuration window (the link status page)
+    # unfolds with More (WM_COMMAND of IDC_MORE_LESS).
+    local window="Qentra Wireless Utility"
+    wine "$build/tests/e2e/wintool.exe" wait "$window" 30000 >/dev/null 2>&1 ||
+      echo "footprint: no window \"$window\"" >&2
     sleep 2
-    wine "$build/tests/e2e/wintool.exe" post "Qentra Utility" 0x111 1012 >/dev/null 2>&1 || true
+    wine "$build/tests/e2e/wintool.exe" post "$window" 0x111 1012 >/dev/null 2>&1 ||
+      echo "footprint: could not unfold the link status page" >&2
   fi
   sleep 5
   pid="$(prefix_pid "$exe")"

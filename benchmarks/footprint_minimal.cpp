@@ -3,6 +3,7 @@
 // for messages; with -S the window stays hidden, as the utility's does.
 // Built by the Windows preset; benchmarks/footprint.sh runs it beside
 // QeUI.exe.
+#include <cstdint>
 #include <string>
 
 #include "platform/dialog.h"
