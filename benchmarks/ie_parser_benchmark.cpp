@@ -1,18 +1,26 @@
 // Decoding of BSS entries the way the library's callers ask for it: a scan
-// table of entries laid end to end, each decoded by address into a zeroed
-// record. The entries are built from the kinds of networks a survey
-// typically finds (home routers with WPS and 802.11n, enterprise networks
-// with CCKM and fast roaming, open hotspots, older WPA networks, WAPI, ad
-// hoc), with their ordinary elements (SSID, rates, DS parameter, country,
-// WMM, vendor elements) around the ones the parser decodes.
+// table of entries laid end to end, each decoded by address into a record,
+// through the parser and through the exported entry point (which also
+// notes the call in the library's call log), beside a yardstick: the plain
+// element walk with RSN and WPA suite decoding that a supplicant makes of
+// each scan result. The ratios to the yardstick close the run. The entries
+// are built from the kinds of networks a survey typically finds (home
+// routers with WPS and 802.11n, enterprise networks with CCKM and fast
+// roaming, open hotspots, older WPA networks, WAPI, ad hoc), with their
+// ordinary elements (SSID, rates, DS parameter, country, WMM, vendor
+// elements) around the ones the parser decodes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "dazedud/core/exports.h"
 #include "dazedud/parsers/ie_parser.h"
 
 namespace {
@@ -147,33 +155,287 @@ Bytes ScanEntries(int count) {
   return table;
 }
 
-void BM_ParseScanEntries(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  const Bytes table = ScanEntries(count);
-  // Entries start on 4-byte boundaries in a real table; so they do here.
-  std::vector<std::uint32_t> aligned((table.size() + 3) / 4);
-  std::memcpy(aligned.data(), table.data(), table.size());
-  const auto* base = reinterpret_cast<const std::uint8_t*>(aligned.data());
+// --- The yardstick: a supplicant's walk ------------------------------------
 
-  for (auto _ : state) {
-    std::size_t at = 0;
-    for (int n = 0; n < count; ++n) {
-      const auto& entry = *reinterpret_cast<const BSS_ENTRY*>(base + at);
-      PARSED_IE ie{};
-      dz::ParseBssEntryAt(entry, ie);
-      benchmark::DoNotOptimize(ie);
-      at += entry.Length;
-    }
+// What a supplicant keeps of a scan result's elements: where each element
+// it knows is and how long it is (an element of a fixed size that has
+// another is counted as malformed and left out), and the RSN and WPA
+// suites decoded into its own cipher and key-management flags.
+struct KnownElement {
+  const std::uint8_t* body = nullptr;
+  std::uint8_t length = 0;
+};
+
+struct ScanResultElements {
+  KnownElement ssid, rates, dsParameters, tim, ibss, country, erp, extendedRates, rsn,
+      mobilityDomain, htCapabilities, htOperation, secondaryChannelOffset, extendedCapabilities,
+      wapi, aironet, wpa, wmm, wps, ccx;
+  int malformed = 0, unknown = 0;
+};
+
+struct SuiteData {
+  std::uint32_t groupCipher = 0, pairwiseCiphers = 0, keyManagement = 0, groupManagementCipher = 0;
+  std::uint16_t capabilities = 0, pmkidCount = 0;
+  bool valid = false;
+};
+
+std::uint32_t SelectorAt(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The supplicant's own flags for the suites it knows, 0 for others.
+std::uint32_t CipherFlag(std::uint32_t selector, std::uint32_t oui) {
+  if (selector >> 8 != oui) return 0;
+  switch (selector & 0xFF) {
+    case 0: return 1u << 0;   // use group
+    case 1: return 1u << 1;   // WEP-40
+    case 2: return 1u << 2;   // TKIP
+    case 4: return 1u << 3;   // CCMP
+    case 5: return 1u << 4;   // WEP-104
+    case 6: return 1u << 5;   // BIP
+    case 8: return 1u << 6;   // GCMP
+    default: return 0;
   }
-  state.SetItemsProcessed(state.iterations() * count);
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(table.size()));
-  state.counters["per_entry"] = benchmark::Counter(static_cast<double>(count),
+}
+
+std::uint32_t KeyManagementFlag(std::uint32_t selector, std::uint32_t oui) {
+  if (selector == 0x00409600) return 1u << 10;  // CCKM
+  if (selector >> 8 != oui) return 0;
+  switch (selector & 0xFF) {
+    case 0: return 1u << 0;  // none
+    case 1: return 1u << 1;  // 802.1X
+    case 2: return 1u << 2;  // PSK
+    case 3: return 1u << 3;  // FT 802.1X
+    case 4: return 1u << 4;  // FT PSK
+    case 5: return 1u << 5;  // 802.1X SHA-256
+    case 6: return 1u << 6;  // PSK SHA-256
+    case 8: return 1u << 7;  // SAE
+    default: return 0;
+  }
+}
+
+// The shared layout of RSN and WPA (after its OUI and type): version,
+// group cipher, pairwise list, AKM list, capabilities, then for RSN the
+// PMKID list and the group management cipher; whatever is left out takes
+// the default.
+SuiteData DecodeSuites(const std::uint8_t* p, std::size_t length, std::uint32_t oui) {
+  SuiteData d;
+  d.groupCipher = d.pairwiseCiphers = oui == 0x000FAC ? 1u << 3 : 1u << 2;
+  d.keyManagement = 1u << 1;
+  if (length < 2 || (p[0] | p[1] << 8) != 1) return d;
+  p += 2;
+  length -= 2;
+  if (length >= 4) {
+    d.groupCipher = CipherFlag(SelectorAt(p), oui);
+    p += 4;
+    length -= 4;
+  }
+  const auto list = [&](std::uint32_t& flags, auto flag) {
+    if (length < 2) return true;
+    const std::size_t count = p[0] | p[1] << 8;
+    p += 2;
+    length -= 2;
+    if (count * 4 > length) return false;
+    flags = 0;
+    for (std::size_t i = 0; i < count; ++i, p += 4) flags |= flag(SelectorAt(p), oui);
+    length -= count * 4;
+    return true;
+  };
+  if (!list(d.pairwiseCiphers, CipherFlag) || !list(d.keyManagement, KeyManagementFlag)) return d;
+  if (length >= 2) {
+    d.capabilities = static_cast<std::uint16_t>(p[0] | p[1] << 8);
+    p += 2;
+    length -= 2;
+  }
+  if (length >= 2) {
+    d.pmkidCount = static_cast<std::uint16_t>(p[0] | p[1] << 8);
+    p += 2;
+    length -= 2;
+    if (d.pmkidCount * 16u > length) return d;
+    p += d.pmkidCount * 16u;
+    length -= d.pmkidCount * 16u;
+  }
+  if (length >= 4) d.groupManagementCipher = CipherFlag(SelectorAt(p), oui);
+  d.valid = true;
+  return d;
+}
+
+struct ScanResult {
+  ScanResultElements elements;
+  SuiteData rsn, wpa;
+  std::uint16_t beaconInterval = 0;
+};
+
+// Keeps an element when its length is one the element may have.
+void Put(KnownElement& slot, const std::uint8_t* body, std::uint8_t length, std::size_t least,
+         std::size_t most, int& malformed) {
+  if (length < least || length > most) {
+    ++malformed;
+    return;
+  }
+  slot = {body, length};
+}
+
+// Walks the elements after the fixed fields and decodes RSN and WPA.
+void ReferenceWalk(const BSS_ENTRY& entry, ScanResult& result) {
+  result = ScanResult{};
+  const auto* ies = reinterpret_cast<const std::uint8_t*>(&entry) + sizeof entry;
+  if (entry.IELength < dz::kFixedBeaconFieldsSize) return;
+  result.beaconInterval = static_cast<std::uint16_t>(ies[8] | ies[9] << 8);
+  const std::uint8_t* p = ies + dz::kFixedBeaconFieldsSize;
+  const std::uint8_t* end = ies + entry.IELength;
+  ScanResultElements& e = result.elements;
+  int& bad = e.malformed;
+  while (end - p >= 2) {
+    const std::uint8_t id = p[0], length = p[1];
+    const std::uint8_t* body = p + 2;
+    if (length > end - body) {
+      ++bad;
+      break;
+    }
+    switch (id) {
+      case 0: Put(e.ssid, body, length, 0, 32, bad); break;
+      case 1: Put(e.rates, body, length, 1, 8, bad); break;
+      case 3: Put(e.dsParameters, body, length, 1, 1, bad); break;
+      case 5: Put(e.tim, body, length, 4, 254, bad); break;
+      case 6: Put(e.ibss, body, length, 2, 2, bad); break;
+      case 7: Put(e.country, body, length, 3, 255, bad); break;
+      case 42: Put(e.erp, body, length, 1, 1, bad); break;
+      case 45: Put(e.htCapabilities, body, length, 26, 26, bad); break;
+      case 48: Put(e.rsn, body, length, 2, 255, bad); break;
+      case 50: Put(e.extendedRates, body, length, 1, 255, bad); break;
+      case 54: Put(e.mobilityDomain, body, length, 3, 3, bad); break;
+      case 61: Put(e.htOperation, body, length, 22, 22, bad); break;
+      case 62: Put(e.secondaryChannelOffset, body, length, 1, 1, bad); break;
+      case 68: Put(e.wapi, body, length, 2, 255, bad); break;
+      case 127: Put(e.extendedCapabilities, body, length, 1, 255, bad); break;
+      case 133: Put(e.aironet, body, length, 9, 255, bad); break;
+      case 221: {
+        if (length < 4) {
+          ++bad;
+          break;
+        }
+        switch (SelectorAt(body)) {
+          case 0x0050F201: Put(e.wpa, body, length, 6, 255, bad); break;
+          case 0x0050F202: Put(e.wmm, body, length, 7, 255, bad); break;
+          case 0x0050F204: Put(e.wps, body, length, 4, 255, bad); break;
+          case 0x00409603: Put(e.ccx, body, length, 5, 255, bad); break;
+          default: ++e.unknown; break;
+        }
+        break;
+      }
+      default: ++e.unknown; break;
+    }
+    p = body + length;
+  }
+  if (e.rsn.body) result.rsn = DecodeSuites(e.rsn.body, e.rsn.length, 0x000FAC);
+  if (e.wpa.body) result.wpa = DecodeSuites(e.wpa.body + 4, e.wpa.length - 4u, 0x0050F2);
+}
+
+// --- The runs ----------------------------------------------------------------
+
+// A scan table of `count` entries, each on a 4-byte boundary as in a real
+// table.
+struct Table {
+  explicit Table(int entries) : count(entries) {
+    const Bytes table = ScanEntries(entries);
+    bytes = table.size();
+    words.resize((table.size() + 3) / 4);
+    std::memcpy(words.data(), table.data(), table.size());
+  }
+  const BSS_ENTRY& First() const { return *reinterpret_cast<const BSS_ENTRY*>(words.data()); }
+  static const BSS_ENTRY& Next(const BSS_ENTRY& entry) {
+    const auto* next = reinterpret_cast<const std::uint8_t*>(&entry) + entry.Length;
+    return *reinterpret_cast<const BSS_ENTRY*>(next);
+  }
+  int count;
+  std::size_t bytes;
+  std::vector<std::uint32_t> words;
+};
+
+void Figures(benchmark::State& state, const Table& table) {
+  state.SetItemsProcessed(state.iterations() * table.count);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(table.bytes));
+  state.counters["per_entry"] = benchmark::Counter(static_cast<double>(table.count),
                                                    benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
-  state.counters["entry_bytes"] = static_cast<double>(table.size()) / count;
+  state.counters["entry_bytes"] = static_cast<double>(table.bytes) / table.count;
 }
-BENCHMARK(BM_ParseScanEntries)->Arg(50)->Arg(500)->Arg(1000);
+
+// Each entry into one record, as the library's callers decode a table.
+template <typename Decode>
+void DecodeTable(benchmark::State& state, Decode decode) {
+  const Table table(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const BSS_ENTRY* entry = &table.First();
+    for (int n = 0; n < table.count; ++n) {
+      decode(*entry);
+      entry = &Table::Next(*entry);
+    }
+  }
+  Figures(state, table);
+}
+
+void BM_Reference(benchmark::State& state) {
+  ScanResult result;
+  DecodeTable(state, [&result](const BSS_ENTRY& entry) {
+    ReferenceWalk(entry, result);
+    benchmark::DoNotOptimize(result);
+  });
+}
+
+void BM_Parse(benchmark::State& state) {
+  PARSED_IE ie;
+  DecodeTable(state, [&ie](const BSS_ENTRY& entry) {
+    dz::ParseBssEntryAt(entry, ie);
+    benchmark::DoNotOptimize(ie);
+  });
+}
+
+void BM_Exported(benchmark::State& state) {
+  PARSED_IE ie;
+  DecodeTable(state, [&ie](const BSS_ENTRY& entry) {
+    QEWL_ParseInfoElement(&entry, &ie);
+    benchmark::DoNotOptimize(ie);
+  });
+}
+
+BENCHMARK(BM_Reference)->Arg(50)->Arg(500)->Arg(1000);
+BENCHMARK(BM_Parse)->Arg(50)->Arg(500)->Arg(1000);
+BENCHMARK(BM_Exported)->Arg(50)->Arg(500)->Arg(1000);
+
+// The console report, and the time per iteration of each run by name
+// ("BM_Parse/500"), for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const char* size : {"50", "500", "1000"}) {
+    const auto time = [&](const char* name) {
+      const auto found = reporter.times.find(std::string(name) + "/" + size);
+      return found == reporter.times.end() ? 0.0 : found->second;
+    };
+    const double reference = time("BM_Reference");
+    if (reference == 0) continue;
+    std::printf("%5s entries: parse %.2f, exported call %.2f times the supplicant's walk\n", size,
+                time("BM_Parse") / reference, time("BM_Exported") / reference);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

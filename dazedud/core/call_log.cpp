@@ -1,54 +1,64 @@
 #include "dazedud/core/call_log.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace dz {
+namespace {
 
-std::string DescribeText(const char* text) {
-  if (!text) return "NULL";
-  std::string out = "\"";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
+void AppendText(std::string& line, const char* text) {
+  if (!text) {
+    line += "NULL";
+    return;
+  }
+  line += '"';
   const void* end = std::memchr(text, '\0', 256);
   const std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : 256;
   for (std::size_t i = 0; i < length; ++i) {
     const auto ch = static_cast<unsigned char>(text[i]);
     if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += static_cast<char>(ch);
+      line += '\\';
+      line += static_cast<char>(ch);
     } else if (ch < 0x20 || ch >= 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", ch);
-      out += escaped;
+      const char escaped[] = {'\\', 'x', kHexDigits[ch >> 4], kHexDigits[ch & 0xF]};
+      line.append(escaped, sizeof escaped);
     } else {
-      out += static_cast<char>(ch);
+      line += static_cast<char>(ch);
     }
   }
-  return out + "\"";
+  line += '"';
 }
 
-std::string DescribeWindow(plat::Hwnd hwnd) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llx",
-                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(hwnd)));
-  return text;
+char* PutWindow(char* to, plat::Hwnd hwnd) {
+  const auto value = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(hwnd));
+  to[0] = '0';
+  to[1] = 'x';
+  return std::to_chars(to + 2, to + kShortArgumentSize, value, 16).ptr;
 }
 
-CallLog& CallLog::Get() {
-  static CallLog log;
-  return log;
-}
-
-void CallLog::Add(std::string line) {
+void CallLog::Remark(const std::string& text) {
   std::lock_guard guard(mutex_);
-  if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);
-  lines_.push_back(std::move(line));
+  std::string& line = NextLine();
+  line += "DaZEDUD: ";
+  line += text;
+}
+
+std::string& CallLog::NextLine() {
+  if (lines_.size() < kMaxLines) return lines_.emplace_back();
+  std::string& line = lines_[oldest_];
+  oldest_ = (oldest_ + 1) % kMaxLines;
+  line.clear();
+  return line;
 }
 
 std::string CallLog::Text() const {
   std::lock_guard guard(mutex_);
   std::string text;
-  for (const std::string& line : lines_) {
-    text += line;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    text += lines_[(oldest_ + i) % lines_.size()];
     text += '\n';
   }
   return text;
@@ -57,6 +67,7 @@ std::string CallLog::Text() const {
 void CallLog::Clear() {
   std::lock_guard guard(mutex_);
   lines_.clear();
+  oldest_ = 0;
 }
 
 }  // namespace dz

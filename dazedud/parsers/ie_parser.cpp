@@ -1,11 +1,10 @@
 #include "dazedud/parsers/ie_parser.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
+#include <cstddef>
 #include <cstring>
-#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "driver/records/byte_reader.h"
@@ -62,11 +61,37 @@ constexpr std::uint16_t kAttrSelectedRegistrarConfigMethods = 0x1053;
 constexpr std::uint16_t kAttrApSetupLocked = 0x1057;
 constexpr std::uint8_t kWfaVersion2 = 0x00;
 
+// Texts go into a record that is all zero, so the terminator is there.
 template <std::size_t N>
 void PutText(char (&field)[N], std::string_view text) {
-  const std::size_t n = std::min(text.size(), N - 1);
-  std::memcpy(field, text.data(), n);
-  std::memset(field + n, 0, N - n);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+constexpr char kUpperHex[] = "0123456789ABCDEF";
+constexpr char kLowerHex[] = "0123456789abcdef";
+
+// Writes `digits` hexadecimal digits of `value` at `to`; returns their end.
+char* PutHex(char* to, unsigned value, int digits, const char* alphabet) {
+  for (int i = digits - 1; i >= 0; --i) {
+    to[i] = alphabet[value & 0xF];
+    value >>= 4;
+  }
+  return to + digits;
+}
+
+// "0x" and `digits` upper-case hexadecimal digits.
+template <std::size_t N>
+void PutHexNumber(char (&field)[N], unsigned value, int digits) {
+  static_assert(N > 6);
+  field[0] = '0';
+  field[1] = 'x';
+  PutHex(field + 2, value, digits, kUpperHex);
+}
+
+char* PutDecimal(char* to, unsigned value) {
+  if (value >= 10) *to++ = static_cast<char>('0' + value / 10);
+  *to++ = static_cast<char>('0' + value % 10);
+  return to;
 }
 
 // --- Security elements ------------------------------------------------------
@@ -179,58 +204,77 @@ void ParseAironet(Bytes body, PARSED_IE& out) {
 
 // --- WPS -------------------------------------------------------------------
 
+// The WPS attributes the record takes; `have` tells which were found.
 struct WpsValues {
-  std::optional<std::uint16_t> configMethods, selectedRegistrarConfigMethods, devicePasswordId;
-  std::optional<std::uint8_t> selectedRegistrar, state, version, version2, apSetupLocked;
-  std::optional<std::array<std::uint8_t, 16>> uuidE;
+  enum : std::uint16_t {
+    kConfigMethods = 1, kSelectedRegistrarConfigMethods = 2, kDevicePasswordId = 4,
+    kSelectedRegistrar = 8, kState = 16, kVersion = 32, kVersion2 = 64, kApSetupLocked = 128,
+    kUuidE = 256,
+  };
+  std::uint16_t have = 0;
+  std::uint16_t configMethods, selectedRegistrarConfigMethods, devicePasswordId;
+  std::uint8_t selectedRegistrar, state, version, version2, apSetupLocked;
+  std::uint8_t uuidE[6];
 };
 
-std::optional<std::uint8_t> Version2Of(Bytes vendorExtension) {
+// The Version2 subelement of a WFA vendor extension, when it has one.
+bool Version2Of(Bytes vendorExtension, std::uint8_t& version2) {
   ByteReader reader(vendorExtension);
   Bytes oui;
-  if (!reader.Bytes(3, oui) || (std::uint32_t{oui[0]} << 16 | oui[1] << 8 | oui[2]) != kWfaOui) return std::nullopt;
+  if (!reader.Bytes(3, oui) || (std::uint32_t{oui[0]} << 16 | oui[1] << 8 | oui[2]) != kWfaOui) {
+    return false;
+  }
   std::uint8_t id = 0, length = 0;
   while (reader.U8(id) && reader.U8(length)) {
     Bytes data;
     if (!reader.Bytes(length, data)) break;
-    if (id == kWfaVersion2 && length >= 1) return data[0];
+    if (id == kWfaVersion2 && length >= 1) {
+      version2 = data[0];
+      return true;
+    }
   }
-  return std::nullopt;
+  return false;
 }
 
 // Attributes are big-endian type-length-value triples; the first of a
 // repeated attribute counts, one too short for its value is passed over,
 // and one running past the data ends the list.
 WpsValues ReadWpsAttributes(Bytes data) {
-  WpsValues v;
+  WpsValues v{};
   ByteReader reader(data);
   std::uint16_t type = 0, length = 0;
   while (reader.U16Be(type) && reader.U16Be(length)) {
     Bytes value;
     if (!reader.Bytes(length, value)) break;
-    auto u8 = [&](std::optional<std::uint8_t>& slot) {
-      if (!slot && !value.empty()) slot = value[0];
+    auto u8 = [&](std::uint16_t bit, std::uint8_t& slot) {
+      if (!(v.have & bit) && !value.empty()) {
+        slot = value[0];
+        v.have |= bit;
+      }
     };
-    auto u16 = [&](std::optional<std::uint16_t>& slot) {
-      std::uint16_t number = 0;
-      if (!slot && ByteReader(value).U16Be(number)) slot = number;
+    auto u16 = [&](std::uint16_t bit, std::uint16_t& slot) {
+      if (!(v.have & bit) && ByteReader(value).U16Be(slot)) v.have |= bit;
     };
     switch (type) {
-      case kAttrConfigMethods: u16(v.configMethods); break;
-      case kAttrSelectedRegistrarConfigMethods: u16(v.selectedRegistrarConfigMethods); break;
-      case kAttrDevicePasswordId: u16(v.devicePasswordId); break;
-      case kAttrSelectedRegistrar: u8(v.selectedRegistrar); break;
-      case kAttrWpsState: u8(v.state); break;
-      case kAttrVersion: u8(v.version); break;
-      case kAttrApSetupLocked: u8(v.apSetupLocked); break;
+      case kAttrConfigMethods: u16(WpsValues::kConfigMethods, v.configMethods); break;
+      case kAttrSelectedRegistrarConfigMethods:
+        u16(WpsValues::kSelectedRegistrarConfigMethods, v.selectedRegistrarConfigMethods);
+        break;
+      case kAttrDevicePasswordId: u16(WpsValues::kDevicePasswordId, v.devicePasswordId); break;
+      case kAttrSelectedRegistrar: u8(WpsValues::kSelectedRegistrar, v.selectedRegistrar); break;
+      case kAttrWpsState: u8(WpsValues::kState, v.state); break;
+      case kAttrVersion: u8(WpsValues::kVersion, v.version); break;
+      case kAttrApSetupLocked: u8(WpsValues::kApSetupLocked, v.apSetupLocked); break;
       case kAttrUuidE:
-        if (!v.uuidE && value.size() >= 16) {
-          v.uuidE.emplace();
-          std::copy_n(value.begin(), 16, v.uuidE->begin());
+        if (!(v.have & WpsValues::kUuidE) && value.size() >= 16) {
+          std::copy_n(value.begin(), sizeof v.uuidE, v.uuidE);
+          v.have |= WpsValues::kUuidE;
         }
         break;
       case kAttrVendorExtension:
-        if (!v.version2) v.version2 = Version2Of(value);
+        if (!(v.have & WpsValues::kVersion2) && Version2Of(value, v.version2)) {
+          v.have |= WpsValues::kVersion2;
+        }
         break;
       default:
         break;
@@ -240,38 +284,43 @@ WpsValues ReadWpsAttributes(Bytes data) {
 }
 
 void PutWpsTexts(const WpsValues& v, PARSED_IE& out) {
-  char text[32];
-  const auto methods = v.configMethods ? v.configMethods : v.selectedRegistrarConfigMethods;
-  if (methods) {
-    std::snprintf(text, sizeof text, "0x%04X", unsigned{*methods});
-    PutText(out.wpsConfigMethods, text);
+  if (v.have & WpsValues::kConfigMethods) {
+    PutHexNumber(out.wpsConfigMethods, v.configMethods, 4);
+  } else if (v.have & WpsValues::kSelectedRegistrarConfigMethods) {
+    PutHexNumber(out.wpsConfigMethods, v.selectedRegistrarConfigMethods, 4);
   }
-  if (v.devicePasswordId) {
-    std::snprintf(text, sizeof text, "0x%04X", unsigned{*v.devicePasswordId});
-    PutText(out.wpsDevicePasswordId, text);
+  if (v.have & WpsValues::kDevicePasswordId) {
+    PutHexNumber(out.wpsDevicePasswordId, v.devicePasswordId, 4);
   } else {
     PutText(out.wpsDevicePasswordId, "Unknown");
   }
-  PutText(out.wpsSelectedRegistrar, v.selectedRegistrar.value_or(0) ? "TRUE" : "FALSE");
-  if (v.state) {
-    if (*v.state == 1) {
+  const bool selected = (v.have & WpsValues::kSelectedRegistrar) && v.selectedRegistrar;
+  PutText(out.wpsSelectedRegistrar, selected ? "TRUE" : "FALSE");
+  if (v.have & WpsValues::kState) {
+    if (v.state == 1) {
       PutText(out.wpsState, "Not Configured");
-    } else if (*v.state == 2) {
+    } else if (v.state == 2) {
       PutText(out.wpsState, "Configured");
     } else {
-      std::snprintf(text, sizeof text, "0x%02X", unsigned{*v.state});
-      PutText(out.wpsState, text);
+      PutHexNumber(out.wpsState, v.state, 2);
     }
   }
-  if (const auto version = v.version2 ? v.version2 : v.version) {
-    std::snprintf(text, sizeof text, "%u.%u", unsigned{*version} >> 4, unsigned{*version} & 0xFu);
-    PutText(out.wpsVersion, text);
+  if (v.have & (WpsValues::kVersion2 | WpsValues::kVersion)) {
+    const unsigned version = v.have & WpsValues::kVersion2 ? v.version2 : v.version;
+    char* end = PutDecimal(out.wpsVersion, version >> 4);
+    *end++ = '.';
+    PutDecimal(end, version & 0xFu);
   }
-  PutText(out.wpsApSetupLocked, v.apSetupLocked.value_or(0) ? "TRUE" : "FALSE");
-  if (v.uuidE) {
-    const auto& u = *v.uuidE;
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x..", u[0], u[1], u[2], u[3], u[4], u[5]);
-    PutText(out.wpsUuidE, text);
+  const bool locked = (v.have & WpsValues::kApSetupLocked) && v.apSetupLocked;
+  PutText(out.wpsApSetupLocked, locked ? "TRUE" : "FALSE");
+  if (v.have & WpsValues::kUuidE) {
+    const std::uint8_t* u = v.uuidE;
+    char* end = out.wpsUuidE;
+    for (int i = 0; i < 4; ++i) end = PutHex(end, u[i], 2, kLowerHex);
+    *end++ = '-';
+    for (int i = 4; i < 6; ++i) end = PutHex(end, u[i], 2, kLowerHex);
+    end[0] = '.';
+    end[1] = '.';
   }
 }
 
@@ -385,61 +434,98 @@ bool SplitVendor(Bytes body, std::uint32_t& header, Bytes& rest) {
 // runs past the end: the list ends there.
 template <typename Each>
 void ForEachElement(Bytes elements, Each each) {
-  ByteReader reader(elements);
-  std::uint8_t id = 0, length = 0;
-  while (reader.U8(id) && reader.U8(length)) {
-    Bytes body;
-    if (!reader.Bytes(length, body)) break;
-    each(id, body);
+  const std::uint8_t* at = elements.data();
+  std::size_t left = elements.size();
+  while (left >= 2) {
+    const std::size_t length = at[1];
+    if (length > left - 2) break;
+    each(at[0], Bytes(at + 2, length));
+    at += 2 + length;
+    left -= 2 + length;
   }
 }
 
 // The attributes of a WPS element.
-std::optional<Bytes> WpsData(std::uint8_t id, Bytes body) {
+bool WpsData(std::uint8_t id, Bytes body, Bytes& data) {
   std::uint32_t header = 0;
-  Bytes data;
-  if (id != kVendorSpecific || !SplitVendor(body, header, data) || header != kWpsElement) {
-    return std::nullopt;
-  }
-  return data;
+  return id == kVendorSpecific && SplitVendor(body, header, data) && header == kWpsElement;
 }
 
-// The first of each element kind the record takes from, and how many WPS
-// elements there are (their bodies are joined when there is more than one).
-struct Found {
-  std::optional<Bytes> rsn, wpa, wapi, htCapabilities, htOperation, preHtCapabilities,
-      preHtOperation, secondaryChannelOffset, extendedCapabilities, mobilityDomain, aironet, wps;
+// Bits of the element kinds met so far: of a repeated element the first
+// one counts.
+enum Seen : std::uint32_t {
+  kSeenRsn = 1, kSeenWpa = 2, kSeenWapi = 4, kSeenAironet = 8, kSeenMobilityDomain = 16,
+  kSeenExtendedCapabilities = 32, kSeenSecondaryChannelOffset = 64, kSeenHtCapabilities = 128,
+  kSeenHtOperation = 256, kSeenPreHtCapabilities = 512, kSeenPreHtOperation = 1024,
+  kSeenWps = 2048,
+};
+
+// The elements decoded only once the walk is over: the standard HT
+// elements win over the pre-standard ones wherever they are, the secondary
+// channel offset over HT Operation's, and WPS bodies may have to be joined.
+struct Deferred {
+  Bytes htCapabilities, htOperation, preHtCapabilities, preHtOperation, secondaryChannelOffset, wps;
   std::size_t wpsCount = 0;
 };
 
-void Keep(std::optional<Bytes>& slot, Bytes body) {
-  if (!slot) slot = body;
+// True for the first element of a kind, which it marks as seen.
+bool First(std::uint32_t& seen, std::uint32_t kind) {
+  if (seen & kind) return false;
+  seen |= kind;
+  return true;
 }
 
-Found Walk(Bytes elements) {
-  Found found;
-  ForEachElement(elements, [&found](std::uint8_t id, Bytes body) {
+// Keeps the body of the first element of a kind.
+void Keep(std::uint32_t& seen, std::uint32_t kind, Bytes& slot, Bytes body) {
+  if (First(seen, kind)) slot = body;
+}
+
+// Decodes the security, Aironet, mobility domain and extended capability
+// elements as the walk meets them and keeps the others for later.
+std::uint32_t Walk(Bytes elements, Deferred& later, PARSED_IE& out) {
+  std::uint32_t seen = 0;
+  ForEachElement(elements, [&](std::uint8_t id, Bytes body) {
     switch (id) {
-      case kRsn: Keep(found.rsn, body); break;
-      case kWapi: Keep(found.wapi, body); break;
-      case kHtCapabilities: Keep(found.htCapabilities, body); break;
-      case kHtOperation: Keep(found.htOperation, body); break;
-      case kSecondaryChannelOffset: Keep(found.secondaryChannelOffset, body); break;
-      case kExtendedCapabilities: Keep(found.extendedCapabilities, body); break;
-      case kMobilityDomain: Keep(found.mobilityDomain, body); break;
-      case kAironet: Keep(found.aironet, body); break;
+      case kRsn:
+        if (First(seen, kSeenRsn)) ParseSuiteElement(kRsnKind, body, out);
+        break;
+      case kWapi:
+        if (First(seen, kSeenWapi)) ParseWapi(body, out);
+        break;
+      case kAironet:
+        if (First(seen, kSeenAironet)) ParseAironet(body, out);
+        break;
+      case kMobilityDomain:
+        if (First(seen, kSeenMobilityDomain) && body.size() >= 3) out.mobilityDomain = 1;
+        break;
+      case kExtendedCapabilities:
+        if (First(seen, kSeenExtendedCapabilities) && !body.empty()) {
+          out.htInfoExchangeSupport = Bit(body[0], 0);
+        }
+        break;
+      case kHtCapabilities: Keep(seen, kSeenHtCapabilities, later.htCapabilities, body); break;
+      case kHtOperation: Keep(seen, kSeenHtOperation, later.htOperation, body); break;
+      case kSecondaryChannelOffset:
+        Keep(seen, kSeenSecondaryChannelOffset, later.secondaryChannelOffset, body);
+        break;
       case kVendorSpecific: {
         std::uint32_t header = 0;
         Bytes rest;
         if (!SplitVendor(body, header, rest)) break;
         switch (header) {
-          case kWpaElement: Keep(found.wpa, rest); break;
-          case kWpsElement:
-            Keep(found.wps, rest);
-            ++found.wpsCount;
+          case kWpaElement:
+            if (First(seen, kSeenWpa)) ParseSuiteElement(kWpaKind, rest, out);
             break;
-          case kPreStandardHtCapabilities: Keep(found.preHtCapabilities, rest); break;
-          case kPreStandardHtOperation: Keep(found.preHtOperation, rest); break;
+          case kWpsElement:
+            Keep(seen, kSeenWps, later.wps, rest);
+            ++later.wpsCount;
+            break;
+          case kPreStandardHtCapabilities:
+            Keep(seen, kSeenPreHtCapabilities, later.preHtCapabilities, rest);
+            break;
+          case kPreStandardHtOperation:
+            Keep(seen, kSeenPreHtOperation, later.preHtOperation, rest);
+            break;
           default: break;
         }
         break;
@@ -448,71 +534,92 @@ Found Walk(Bytes elements) {
         break;
     }
   });
-  return found;
+  return seen;
 }
 
-}  // namespace
+// Decodes the elements into `out`, which is all zero.
+void ParseElementsInto(Bytes elements, PARSED_IE& out) {
+  Deferred later;
+  const std::uint32_t seen = Walk(elements, later, out);
 
-PARSED_IE ParseElements(Bytes elements) {
-  PARSED_IE out{};
-  const Found found = Walk(elements);
-
-  if (found.wpa) ParseSuiteElement(kWpaKind, *found.wpa, out);
-  if (found.rsn) ParseSuiteElement(kRsnKind, *found.rsn, out);
-  if (found.wapi) ParseWapi(*found.wapi, out);
-  if (found.aironet) ParseAironet(*found.aironet, out);
-
-  if (found.wps) {
+  if (seen & kSeenWps) {
     out.wpsPresent = 1;
-    if (found.wpsCount == 1) {
-      PutWpsTexts(ReadWpsAttributes(*found.wps), out);
+    if (later.wpsCount == 1) {
+      PutWpsTexts(ReadWpsAttributes(later.wps), out);
     } else {
       std::vector<std::uint8_t> joined;
       ForEachElement(elements, [&joined](std::uint8_t id, Bytes body) {
-        if (const auto data = WpsData(id, body)) {
-          joined.insert(joined.end(), data->begin(), data->end());
+        if (Bytes data; WpsData(id, body, data)) {
+          joined.insert(joined.end(), data.begin(), data.end());
         }
       });
       PutWpsTexts(ReadWpsAttributes(joined), out);
     }
   }
 
-  if (const auto& caps = found.htCapabilities ? found.htCapabilities : found.preHtCapabilities) {
-    ParseHtCapabilities(*caps, out);
+  if (seen & kSeenHtCapabilities) {
+    ParseHtCapabilities(later.htCapabilities, out);
+  } else if (seen & kSeenPreHtCapabilities) {
+    ParseHtCapabilities(later.preHtCapabilities, out);
   }
-  if (const auto& operation = found.htOperation ? found.htOperation : found.preHtOperation) {
-    ParseHtOperation(*operation, out);
+  if (seen & kSeenHtOperation) {
+    ParseHtOperation(later.htOperation, out);
+  } else if (seen & kSeenPreHtOperation) {
+    ParseHtOperation(later.preHtOperation, out);
   }
-  if (found.secondaryChannelOffset && !found.secondaryChannelOffset->empty()) {
-    out.secondaryChannelOffset = (*found.secondaryChannelOffset)[0];
+  if ((seen & kSeenSecondaryChannelOffset) && !later.secondaryChannelOffset.empty()) {
+    out.secondaryChannelOffset = later.secondaryChannelOffset[0];
   } else {
     out.secondaryChannelOffset = out.htInfoSecondaryChannelOffset;
   }
-  if (found.extendedCapabilities && !found.extendedCapabilities->empty()) {
-    out.htInfoExchangeSupport = Bit((*found.extendedCapabilities)[0], 0);
-  }
-  if (found.mobilityDomain && found.mobilityDomain->size() >= 3) out.mobilityDomain = 1;
+}
+
+// Zeroes the record. One memset of all its bytes compiles to a string
+// instruction that costs about as much as decoding a typical entry; blocks
+// of 64 bytes compile to plain vector stores.
+void Clear(PARSED_IE& out) {
+  constexpr std::size_t kBlock = 64;
+  auto* bytes = reinterpret_cast<unsigned char*>(&out);
+  [bytes]<std::size_t... Block>(std::index_sequence<Block...>) {
+    (std::memset(bytes + kBlock * Block, 0, kBlock), ...);
+  }(std::make_index_sequence<sizeof out / kBlock>{});
+  std::memset(bytes + sizeof out / kBlock * kBlock, 0, sizeof out % kBlock);
+}
+
+// A little-endian field of the entry's fixed part.
+std::uint32_t FixedField(Bytes entry, std::size_t offset, std::size_t size) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < size; ++i) value |= std::uint32_t{entry[offset + i]} << 8 * i;
+  return value;
+}
+
+}  // namespace
+
+PARSED_IE ParseElements(Bytes elements) {
+  PARSED_IE out;
+  Clear(out);
+  ParseElementsInto(elements, out);
   return out;
 }
 
 bool ParseBssEntry(Bytes entry, PARSED_IE& out) {
-  out = PARSED_IE{};
-  BSS_ENTRY fixed;
-  if (!ByteReader(entry).Get(fixed)) return false;
+  Clear(out);
+  if (entry.size() < sizeof(BSS_ENTRY)) return false;
+  const std::uint32_t entryLength = FixedField(entry, offsetof(BSS_ENTRY, Length), 4);
+  const std::uint32_t ieLength = FixedField(entry, offsetof(BSS_ENTRY, IELength), 4);
 
-  const std::size_t length = std::min<std::size_t>(fixed.Length, entry.size());
+  const std::size_t length = std::min<std::size_t>(entryLength, entry.size());
   const std::size_t room = length > sizeof(BSS_ENTRY) ? length - sizeof(BSS_ENTRY) : 0;
-  const Bytes ies = entry.subspan(sizeof(BSS_ENTRY), std::min<std::size_t>(fixed.IELength, room));
+  const Bytes ies = entry.subspan(sizeof(BSS_ENTRY), std::min<std::size_t>(ieLength, room));
 
   if (ies.size() < kFixedBeaconFieldsSize) {
-    out.beaconInterval = static_cast<std::uint16_t>(std::min<std::uint32_t>(fixed.BeaconPeriod, 0xFFFF));
+    const std::uint32_t period = FixedField(entry, offsetof(BSS_ENTRY, BeaconPeriod), 4);
+    out.beaconInterval = static_cast<std::uint16_t>(std::min<std::uint32_t>(period, 0xFFFF));
     return true;
   }
-  out = ParseElements(ies.subspan(kFixedBeaconFieldsSize));
+  ParseElementsInto(ies.subspan(kFixedBeaconFieldsSize), out);
   // The fixed fields: timestamp (8), beacon interval (2), capabilities (2).
-  ByteReader fields(ies);
-  fields.Skip(8);
-  fields.U16(out.beaconInterval);
+  out.beaconInterval = static_cast<std::uint16_t>(ies[8] | ies[9] << 8);
   return true;
 }
 

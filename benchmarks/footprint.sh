@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# The program's footprint under Wine beside a minimal Win32 tray program
+# (footprint_minimal.exe: one window and a tray icon), in one run:
+#   start      seconds from the start to the tray icon (Shell_NotifyIcon),
+#              the median of ROUNDS starts
+#   memory     resident memory (VmRSS) once started
+#   idle -S    CPU used while idle with the window closed (started with -S),
+#              in % of one core, over IDLE seconds
+#   idle open  the same with the window open (QeUI.exe on its link status
+#              page, the lower frame unfolded)
+# Each idle figure is the program's own process; "server" is what the
+# Wine server spent meanwhile on its behalf.
+#
+#   benchmarks/footprint.sh             # after cmake --build --preset windows
+#   ROUNDS=5 IDLE=60 DEBUG_MODE=1 benchmarks/footprint.sh
+#
+# DEBUG_MODE (default 0) is written as DebugMode into the copy's QeUI.ini.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+build="$root/build/windows"
+rounds="${ROUNDS:-3}"
+idle="${IDLE:-30}"
+debug_mode="${DEBUG_MODE:-0}"
+for file in "$build/dist/QeUI.exe" "$build/benchmarks/footprint_minimal.exe" \
+            "$build/tests/e2e/wintool.exe"; do
+  [ -f "$file" ] || { echo "footprint: $file missing; build the windows preset" >&2; exit 1; }
+done
+
+source tools/wine_env.sh
+work="$(mktemp -d "${TMPDIR:-/tmp}/qe-footprint-XXXXXX")"
+cp -r "$build/dist" "$work/dist"
+cp "$build/benchmarks/footprint_minimal.exe" "$work/dist/"
+sed -i "s/^DebugMode=.*/DebugMode=$debug_mode/" "$work/dist/QeUI.ini"
+program=""
+trap 'echo "footprint: failed at line $LINENO" >&2' ERR
+finish() {
+  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  qe_display_stop
+  rm -rf "$work"
+}
+trap finish EXIT
+qe_display_start
+qe_wine_prepare "$build/wine-footprint"
+# One server for the whole run, so that no start pays for the server's.
+wineserver -p </dev/null >/dev/null 2>&1
+# The desktop and its tray start with the first program; that start is not
+# measured.
+ticks="$(getconf CLK_TCK)"
+
+now() { date +%s.%N; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# The Linux process named NAME that runs in this run's Wine prefix (other
+# Wine programs may run beside it in other prefixes).
+prefix_pid() {
+  local name="$1" dir
+  for dir in /proc/[0-9]*; do
+    # The kernel keeps the first 15 characters of a process's name.
+    [ "$(cat "$dir/comm" 2>/dev/null)" = "${name:0:15}" ] || continue
+    if tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "${dir#/proc/}"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# launch EXE ARGS...: starts the program with the tray trace on; sets
+# $program (the wine process) and $started.
+launch() {
+  local exe="$1"
+  shift
+  : >"$work/trace"
+  started="$(now)"
+  (
+    cd "$work/dist"
+    WINEDEBUG=-all,+systray exec wine "$exe" "$@" >/dev/null 2>>"$work/trace"
+  ) &
+  program=$!
+}
+
+# Waits for the program's first Shell_NotifyIcon; prints the seconds since
+# the start.
+wait_tray() {
+  local i
+  for i in $(seq 1 3000); do
+    if grep -q Shell_NotifyIcon "$work/trace"; then
+      awk -v s="$started" -v t="$(now)" 'BEGIN {printf "%.3f", t - s}'
+      return 0
+    fi
+    sleep 0.01
+  done
+  echo "footprint: no tray icon within 30 s" >&2
+  return 1
+}
+
+stop() {
+  local exe="$1"
+  local pid
+  pid="$(prefix_pid "$exe" || true)"
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  wait "$program" 2>/dev/null || true
+  program=""
+  sleep 1
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# measure EXE LABEL: start time, memory and idle CPU of one program.
+measure() {
+  local exe="$1" label="$2" round times="" pid rss server p0 p1 s0 s1 t0 t1
+  launch "$exe" -S && wait_tray >/dev/null && stop "$exe"
+  for round in $(seq 1 "$rounds"); do
+    launch "$exe" -S
+    times+="$(wait_tray)"$'\n'
+    stop "$exe"
+  done
+  start_time="$(printf '%s' "$times" | median)"
+
+  launch "$exe" -S
+  wait_tray >/dev/null
+  sleep 5
+  pid="$(prefix_pid "$exe")"
+  rss="$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")"
+  server="$(prefix_pid wineserver64 || prefix_pid wineserver)"
+  read -r p0 s0 t0 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
+  sleep "$idle"
+  read -r p1 s1 t1 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
+  idle_closed="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
+                 'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
+  server_closed="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
+                   'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
+  stop "$exe"
+
+  launch "$exe"
+  wait_tray >/dev/null
+  if [ "$exe" = QeUI.exe ]; then
+    # The lower frame of the configuration window (the link status page)
+    # unfolds with More (WM_COMMAND of IDC_MORE_LESS).
+    local window="Qentra Wireless Utility"
+    wine "$build/tests/e2e/wintool.exe" wait "$window" 30000 >/dev/null 2>&1 ||
+      echo "footprint: no window \"$window\"" >&2
+    sleep 2
+    wine "$build/tests/e2e/wintool.exe" post "$window" 0x111 1012 >/dev/null 2>&1 ||
+      echo "footprint: could not unfold the link status page" >&2
+  fi
+  sleep 5
+  pid="$(prefix_pid "$exe")"
+  read -r p0 s0 t0 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
+  sleep "$idle"
+  read -r p1 s1 t1 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
+  idle_open="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
+               'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
+  server_open="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
+                 'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
+  stop "$exe"
+  printf '%-22s %8s s %8s MiB %7s %% (server %s %%) %7s %% (server %s %%)\n' "$label" \
+    "$start_time" "$rss" "$idle_closed" "$server_closed" "$idle_open" "$server_open"
+  eval "${3}_start=$start_time ${3}_rss=$rss"
+}
+
+echo "footprint: $rounds starts each, idle over $idle s, DebugMode=$debug_mode"
+printf '%-22s %10s %12s %26s %26s\n' "" "start" "memory" "idle -S" "idle open"
+measure footprint_minimal.exe "footprint_minimal.exe" minimal
+measure QeUI.exe "QeUI.exe" program
+awk -v a="$program_start" -v b="$minimal_start" -v c="$program_rss" -v d="$minimal_rss" \
+  'BEGIN {printf "ratios: start %.2f, memory %.2f\n", a / b, c / d}'
