@@ -181,10 +181,11 @@ void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::L
   // The detail of the site survey's focused network: the view keeps its
   // own copy of the entry.
   if (msg == MSG_SHOW_WPSINFO && wParam == 2) {
-    CPageSiteSurveyDlg* survey = SurveyPage();
-    if (auto* detail = dynamic_cast<CAPDetailInfoDlg*>(m_views[1].get()); detail && survey) {
-      detail->SetBssEntry(survey->FocusedEntry());
-    }
+    const CPageSiteSurveyDlg* survey = SurveyPage();
+    auto* detail = dynamic_cast<CAPDetailInfoDlg*>(m_views[1].get());
+    const std::span<const std::uint8_t> focused =
+        survey ? survey->FocusedEntry() : std::span<const std::uint8_t>{};
+    if (detail && !focused.empty()) detail->SetBssEntry(focused);
   }
   ShowLowerView(opens ? entry.view : 0);
   if (msg == MSG_SHOW_HIDDENSSID && wParam == 0) OnHiddenSsidAnswer(lParam == 1);
