@@ -1,6 +1,7 @@
 // What the agent asks of the configuration window (agent/config_window.h).
 #include "platform/controls/button.h"
 #include "platform/graphics.h"
+#include "ui/profiles/page_profile_dlg.h"
 #include "ui/window/qeui_dlg.h"
 
 namespace {
@@ -61,4 +62,8 @@ void CQeUI2008Dlg::ClickButton(BarButton button) { ClickBarButton(NumberOf(butto
 
 void CQeUI2008Dlg::SetRadioPicture(int picture) {
   if (const plat::Hwnd radio = ButtonOf(BTN_RADIO)) plat::Button(radio).SetIcon(picture);
+}
+
+ProfilePagePort* CQeUI2008Dlg::ProfilePage() const {
+  return dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE));
 }

@@ -9,6 +9,7 @@
 #include "ui/extras/ext_ap_mac_table_dlg.h"
 #include "ui/profiles/authen_status_dlg.h"
 #include "ui/profiles/invalid_id_pw.h"
+#include "ui/profiles/page_profile_dlg.h"
 #include "ui/profiles/peap_setting_dlg.h"
 #include "ui/profiles/profile_editor_dlg.h"
 #include "ui/profiles/security_editor_dlg.h"
@@ -181,8 +182,15 @@ void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
     DebugPrint("[QeUI] lParam: %s\n", requestName);
   }
   if (page == PAGE_ADVANCE_DLG && request == ON_APPLY_NOW_XP) ReconnectAfterApply();
+  const bool storedSettings =
+      page == PAGE_CCXCFG_DLG || page == PAGE_WPS_DLG || page == PAGE_SSO_DLG;
+  if (storedSettings && request == SET_OID_FROM_REG) {
+    if (auto* profiles = dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE))) {
+      profiles->SetOidFromReg(false);
+    }
+  }
   // The pages that carry out the other requests (rescan, counter
-  // baselines, stored settings, WPS import, dBm) take them here once they
+  // baselines, WPS import, dBm) take them here once they
   // have their controls.
   if (page == PAGE_WPS_DLG && request == 0 && m_pAgent &&
       (QEWL_GetWinOS() >= 10 || QEWL_IsZeroConfig() != 2)) {

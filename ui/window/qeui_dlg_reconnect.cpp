@@ -8,6 +8,7 @@
 #include "app/debug_log.h"
 #include "app/delay_time.h"
 #include "driver/api.h"
+#include "ui/profiles/page_profile_dlg.h"
 #include "ui/radio/page_advance_dlg.h"
 #include "ui/window/qeui_dlg.h"
 
@@ -59,6 +60,13 @@ void CQeUI2008Dlg::ReconnectAfterApply() {
 }
 
 bool CQeUI2008Dlg::TakePendingAction(int sender, ACTION_DATA& action) {
+  if (sender == SEND_BY_PROFILE_DLG) {
+    auto* profiles = dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE));
+    std::optional<ACTION_DATA> pending = profiles ? profiles->TakePendingAction() : std::nullopt;
+    if (!pending) return false;
+    action = *std::move(pending);
+    return true;
+  }
   if (sender != SEND_BY_ADVANCE_DLG) return false;
   CPageAdvanceDlg* advance = AdvancePage(PageOf(BTN_ADVANCE));
   if (!advance || !advance->m_actionPending) return false;
