@@ -162,8 +162,10 @@ void CPageProfileDlg::RefreshProfileList(bool bSelectFirst) {
     m_rows.push_back(std::move(row));
   }
   CVirtualListCtrl& list = ListOf(*this);
+  m_bRefreshing = true;
   list.SetRowCount(static_cast<int>(m_rows.size()));
   if (bSelectFirst && !m_rows.empty()) list.SelectRow(0);
+  m_bRefreshing = false;
   list.RedrawVisibleRows();
   if (m_rows.empty()) {
     EnableRowCommands(false);
@@ -222,12 +224,20 @@ void CPageProfileDlg::OnListCell(int id, ui::ListCell& cell) {
   }
 }
 
+// A click in the list shows the details of the row it leaves selected (or
+// of the only row); choosing a row with the keys shows its details too.
 std::optional<plat::LResult> CPageProfileDlg::OnNotify(const plat::Notify& notify) {
-  if (notify.id == IDC_PROFILE_LIST && notify.code == NM_CLICK) {
+  if (notify.id != IDC_PROFILE_LIST) return CPage::OnNotify(notify);
+  if (notify.code == NM_CLICK) {
     const int selected = ListOf(*this).GetSelectedRow();
     const bool only = selected < 0 && m_rows.size() == 1;
     ShowDetails(only ? 0 : selected);
     return 0;
+  }
+  if (notify.code == LVN_ITEMCHANGED && !m_bRefreshing) {
+    const auto& change = notify.As<plat::ListViewNotifyRecord>();
+    const bool chosen = (change.newState & LVIS_SELECTED) && !(change.oldState & LVIS_SELECTED);
+    if (change.item >= 0 && chosen) ShowDetails(change.item);
   }
   return CPage::OnNotify(notify);
 }

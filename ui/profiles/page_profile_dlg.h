@@ -152,6 +152,8 @@ class CPageProfileDlg : public CPage<CPageProfileDlg>, public ProfilePagePort {
   void SetIconState(int row, int state);
 
   std::vector<ProfileListRow> m_rows;
+  // The list's selection moves because the page rebuilds the list.
+  bool m_bRefreshing = false;
   WLANPROFILE m_actionProfile{};
   std::optional<ACTION_DATA> m_actionPending;
 };
