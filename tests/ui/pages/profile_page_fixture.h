@@ -68,8 +68,11 @@ passphrase = "Office-Key-2026"
   // program and shows the profile page.
   void Start(const std::vector<WLANPROFILE>& profiles, const std::string& active = "",
              const Machine& m = {}) {
+    // Each start has stores of its own, so that cases of one test start afresh.
+    const std::string state = "C:\\QeState" + std::to_string(++starts);
     machine.LoadScenario("[machine]\nos = " + std::to_string(m.os) + "\nadmin = " +
-                         (m.admin ? "yes" : "no") + "\nsso = " + m.sso + "\n" + kNetworks);
+                         (m.admin ? "yes" : "no") + "\nsso = " + m.sso + "\nstate_folder = " +
+                         state + "\n" + kNetworks);
     machine.WriteSettings("[Settings]\nDebugMode=1\n[UI Button]\nButton Sequence = 0,1,9\n" +
                           m.settings);
     for (const WLANPROFILE& profile : profiles) {
@@ -177,6 +180,7 @@ passphrase = "Office-Key-2026"
     return {};
   }
 
+  int starts = 0;
   AppMachine machine;
   std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
   std::optional<headless::Process> utility;
