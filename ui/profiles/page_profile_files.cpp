@@ -14,7 +14,10 @@ namespace {
 
 constexpr std::size_t kLongestPath = 127;
 
-plat::FileDialogOptions ProfileFileOptions(plat::Hwnd owner) {
+// The dialogs belong to the configuration window, not to the page in it.
+plat::FileDialogOptions ProfileFileOptions(plat::Hwnd page) {
+  plat::Hwnd owner = page;
+  while (owner && (plat::GetStyle(owner) & WS_CHILD)) owner = plat::GetParent(owner);
   plat::FileDialogOptions options;
   options.owner = owner;
   options.filters = {{"PROF (*.prof)", "*.prof"}};
