@@ -1,6 +1,8 @@
 // HEADLESS BACKEND: no Windows headers, no operating-system services.
 #include "platform/headless/ui_driver.h"
 
+#include <thread>
+
 #include "platform/ui_driver_base.h"
 #include "platform/window.h"
 
@@ -18,7 +20,12 @@ class HeadlessUiDriver : public plat::UiDriverBase {
   }
   ~HeadlessUiDriver() override { machine_.SetModalIdleHook({}); }
 
-  void RunUntilIdle() override { machine_.RunUntilIdle(); }
+  // Inside a modal loop of a program's own thread (an answer armed for a
+  // dialog a started program shows) the driver must not wait for the other
+  // threads, the test's among them: that loop runs what the answer posted.
+  void RunUntilIdle() override {
+    if (std::this_thread::get_id() == tester_) machine_.RunUntilIdle();
+  }
   void Wait(std::int64_t milliseconds) override { machine_.AdvanceBy(milliseconds); }
 
  protected:
@@ -45,6 +52,7 @@ class HeadlessUiDriver : public plat::UiDriverBase {
  private:
   std::unique_ptr<Harness> owned_;
   Harness& machine_;
+  std::thread::id tester_ = std::this_thread::get_id();
 };
 
 }  // namespace

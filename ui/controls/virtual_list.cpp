@@ -64,7 +64,7 @@ void CVirtualListCtrl::SetSingleSelection(bool single) {
 void CVirtualListCtrl::UseListImages() {
   images_ = plat::ImageList(IDB_LIST_IMAGES, kListImageWidth, plat::Rgb(255, 255, 255));
   List().SetImageList(images_);
-  List().SetExtendedStyle(LVS_EX_SUBITEMIMAGES);
+  List().SetExtendedStyle(List().GetExtendedStyle() | LVS_EX_SUBITEMIMAGES);
 }
 
 void CVirtualListCtrl::SetRowCount(int count) { List().SetItemCount(count); }

@@ -97,7 +97,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void ShoworHideSTAButton() override;
   void CheckWmmButton() override;
   bool SoftApPageShown() const override { return CurrentPageNumber() == BTN_SOFTAP; }
-  ProfilePagePort* ProfilePage() const override { return nullptr; }
+  ProfilePagePort* ProfilePage() const override;
   SiteSurveyPort* SiteSurvey() const override;
   WpsPagePort* WpsPage() const override { return nullptr; }
   CcxPagePort* CcxPage() const override { return nullptr; }

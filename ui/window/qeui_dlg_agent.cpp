@@ -3,6 +3,7 @@
 #include "app/language_table.h"
 #include "platform/controls/button.h"
 #include "platform/graphics.h"
+#include "ui/profiles/page_profile_dlg.h"
 #include "ui/radio/page_advance_dlg.h"
 #include "ui/survey/link_status_dlg.h"
 #include "ui/survey/page_site_survey_dlg.h"
@@ -68,6 +69,10 @@ void CQeUI2008Dlg::SetRadioPicture(int picture) {
   if (const plat::Hwnd radio = ButtonOf(BTN_RADIO)) plat::Button(radio).SetIcon(picture);
 }
 
+ProfilePagePort* CQeUI2008Dlg::ProfilePage() const {
+  return dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE));
+}
+
 LinkStatusPort* CQeUI2008Dlg::LinkStatus() const {
   return m_views[0] ? dynamic_cast<CLinkStatusDlg*>(m_views[0].get()) : nullptr;
 }
@@ -89,6 +94,13 @@ CPageAdvanceDlg* CQeUI2008Dlg::AdvancePage() const {
 }
 
 bool CQeUI2008Dlg::TakePendingAction(int sender, ACTION_DATA& action) {
+  if (sender == SEND_BY_PROFILE_DLG) {
+    auto* profiles = dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE));
+    std::optional<ACTION_DATA> pending = profiles ? profiles->TakePendingAction() : std::nullopt;
+    if (!pending) return false;
+    action = *std::move(pending);
+    return true;
+  }
   if (sender == SEND_BY_SITESURVEY_DLG) {
     CPageSiteSurveyDlg* survey = SurveyPage();
     return survey && survey->TakePendingAction(action);

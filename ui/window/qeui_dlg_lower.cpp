@@ -12,6 +12,7 @@
 #include "ui/extras/ext_ap_mac_table_dlg.h"
 #include "ui/profiles/authen_status_dlg.h"
 #include "ui/profiles/invalid_id_pw.h"
+#include "ui/profiles/page_profile_dlg.h"
 #include "ui/profiles/peap_setting_dlg.h"
 #include "ui/profiles/profile_editor_dlg.h"
 #include "ui/profiles/security_editor_dlg.h"
@@ -221,8 +222,13 @@ void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
     DebugPrint("[QeUI] lParam: %s\n", requestName);
   }
   if (page == PAGE_ADVANCE_DLG && request == ON_APPLY_NOW_XP) ReconnectAfterApply();
-  // The pages that carry out the other requests (stored settings, WPS
-  // import) take them here once they have their controls.
+  const bool storedSettings =
+      page == PAGE_CCXCFG_DLG || page == PAGE_WPS_DLG || page == PAGE_SSO_DLG;
+  if (storedSettings && request == SET_OID_FROM_REG) {
+    if (auto* profiles = dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE))) {
+      profiles->SetOidFromReg(false);
+    }
+  }
   auto* link = dynamic_cast<CLinkStatusDlg*>(m_views[0].get());
   if (link && page == PAGE_STATISTICS_DLG) link->ResetByteBaselines();
   if (CPageSiteSurveyDlg* survey = SurveyPage()) {
@@ -232,6 +238,8 @@ void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
       link->SetShowDbm(plat::Button(survey->Item(CPageSiteSurveyDlg::IDC_SHOW_DBM)).IsChecked());
     }
   }
+  // Any other WPS request imports the stored WPS credentials as profiles:
+  // the WPS page's, which takes it once it has its controls.
   if (page == PAGE_WPS_DLG && request == 0 && m_pAgent &&
       (QEWL_GetWinOS() >= 10 || QEWL_IsZeroConfig() != 2)) {
     std::int32_t flag = 0;

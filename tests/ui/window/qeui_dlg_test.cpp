@@ -343,7 +343,10 @@ TEST_F(WindowTest, PageRequestsAreLoggedByName) {
     plat::WParam page;
     plat::LParam request;
     std::vector<std::string> lines;
+    // The first line of what the request starts, if it starts anything.
+    const char* then = nullptr;
   };
+  constexpr const char* kSetOid = "[QeUI] --> CPageProfileDlg::SetOidFromReg\n";
   const Case cases[] = {
       {PAGE_ADVANCE_DLG,
        ON_APPLY_NOW_XP,
@@ -352,11 +355,13 @@ TEST_F(WindowTest, PageRequestsAreLoggedByName) {
       {PAGE_STATISTICS_DLG, 0, {"[QeUI] wParam: PAGE_STATISTICS_DLG\n"}},
       {PAGE_CCXCFG_DLG,
        SET_OID_FROM_REG,
-       {"[QeUI] wParam: PAGE_CCXCFG_DLG\n", "[QeUI] lParam: SET_OID_FROM_REG\n"}},
+       {"[QeUI] wParam: PAGE_CCXCFG_DLG\n", "[QeUI] lParam: SET_OID_FROM_REG\n"},
+       kSetOid},
       {PAGE_WPS_DLG, 3, {"[QeUI] wParam: PAGE_WPS_DLG\n"}},
       {PAGE_SSO_DLG,
        SET_OID_FROM_REG,
-       {"[QeUI] wParam: PAGE_SSO_DLG\n", "[QeUI] lParam: SET_OID_FROM_REG\n"}},
+       {"[QeUI] wParam: PAGE_SSO_DLG\n", "[QeUI] lParam: SET_OID_FROM_REG\n"},
+       kSetOid},
       {PAGE_LINK_STATUS,
        ON_DBM_CHECK,
        {"[QeUI] wParam: PAGE_LINK_STATUS\n", "[QeUI] lParam: ON_DBM_CHECK\n"}},
@@ -367,7 +372,13 @@ TEST_F(WindowTest, PageRequestsAreLoggedByName) {
     SCOPED_TRACE(c.page);
     machine.ClearDebugLines();
     Send(DLG_MSG_EXCHANGE, c.page, c.request);
-    EXPECT_EQ(machine.DebugLines(), c.lines);
+    std::vector<std::string> lines = machine.DebugLines();
+    if (c.then) {
+      ASSERT_GT(lines.size(), c.lines.size());
+      EXPECT_EQ(lines[c.lines.size()], c.then);
+      lines.resize(c.lines.size());
+    }
+    EXPECT_EQ(lines, c.lines);
   }
 }
 

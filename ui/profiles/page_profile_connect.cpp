@@ -1,0 +1,125 @@
+// The profile page and the connection: it hands the active profile to the
+// agent (SetOidFromReg) and marks the active profile's row with its state.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "agent/agent_messages.h"
+#include "app/debug_log.h"
+#include "driver/advance_apply.h"
+#include "driver/api.h"
+#include "driver/profile_values.h"
+#include "driver/record_dumps.h"
+#include "driver/shared_state.h"
+#include "ui/profiles/page_profile_dlg.h"
+#include "ui/profiles/profile_list_rules.h"
+
+namespace {
+
+bool IsZero(const std::uint8_t (&mac)[6]) {
+  return std::all_of(std::begin(mac), std::end(mac), [](std::uint8_t b) { return b == 0; });
+}
+
+}  // namespace
+
+// The stored profile is read into the record first; what the adapter's own
+// settings add (the CCX word, the advanced settings) goes in after it, so
+// that the read does not overwrite it. With WPS in use the agent connects
+// the WPS credentials itself: no profile is queued.
+void CPageProfileDlg::SetOidFromReg(bool bSetAdvance) {
+  const DebugLogScope scope("CPageProfileDlg::SetOidFromReg");
+  m_actionProfile = WLANPROFILE{};
+  m_bActiveProfile = false;
+  std::int32_t wpsFlag = 0;
+  QEWL_ReadWPSFlag(&wpsFlag);
+  const auto wpsConfig = std::make_unique<WPS_CONFIG>();
+  const auto wpsTable = std::make_unique<WPS_CREDENTIAL_TABLE>();
+  QEWL_ReadWPSProfile(wpsConfig.get(), wpsTable.get());
+
+  DebugPrint("[QeUI] call QEWL_ReadCCX2Cont()\n");
+  CCX2_CONTROL ccx{};
+  QEWL_ReadCCX2Cont(&ccx);
+  DebugPrint("[QeUI] QEWL_ReadCCX2Cont() return...\n");
+  DumpCCX2Ctrl(ccx);
+  QN_802_11_STA_CONFIG station{};
+  std::uint32_t countryRegion = 0;
+  if (bSetAdvance) {
+    DebugPrint("[QeUI] bSetAdvance is TRUE\n");
+    DebugPrint("[QeUI] call QEWL_ReadAdvanceCfgData()\n");
+    ADVANCE_CONFIG_DATA stored{};
+    QEWL_ReadAdvanceCfgData(&stored);
+    DebugPrint("[QeUI] QEWL_ReadAdvanceCfgData() return...\n");
+    DumpAdvanceCfg(stored);
+    const ADVANCE_OID applied = AdvanceOidFromConfig(stored);
+    DebugPrint("[QeUI] Before call QEWL_SetAdvanceSetting()...\n");
+    DumpAdvanceOID(applied);
+    DebugPrint("[QeUI] call QEWL_SetAdvanceSetting()\n");
+    QEWL_SetAdvanceSetting(applied);
+    QEWL_QuerySTAConfig(&station);
+    countryRegion = PackCountryRegion(stored);
+  }
+  if (wpsFlag != 0) return;
+
+  DebugPrint("[QeUI] WPS flag is FALSE\n");
+  DebugPrint("[QeUI] call QEWL_ReadActiveProfileName()\n");
+  char name[128] = {};
+  QEWL_ReadActiveProfileName(name);
+  DebugPrint("[QeUI] call QEWL_ReadProfileData()\n");
+  QEWL_ReadProfileData(&m_actionProfile, name);
+  m_bActiveProfile = !BoundedText(name, sizeof name).empty();
+  DebugPrint("[QeUI] m_bActiveProfile = %d\n", m_bActiveProfile ? 1 : 0);
+
+  m_actionProfile.CCX2Control = ccx;
+  m_actionProfile.bSetAdvance = bSetAdvance ? 1 : 0;
+  if (bSetAdvance) {
+    m_actionProfile.configSta = station;
+    m_actionProfile.nCountryRegion = countryRegion;
+  }
+  ACTION_DATA action;
+  if (!ACTION_DATA::Make(actionTypeProfile, &m_actionProfile, action)) return;
+  m_actionPending = std::move(action);
+  DebugPrint("[QeUI] SendMessage to insert profile type action!\n");
+  SendToWindow(ACTION_INSERT_EXEC, SEND_BY_PROFILE_DLG, 0);
+}
+
+std::optional<ACTION_DATA> CPageProfileDlg::TakePendingAction() {
+  std::optional<ACTION_DATA> action = std::move(m_actionPending);
+  m_actionPending.reset();
+  return action;
+}
+
+// The active row is marked connected only while the adapter is associated
+// with the profile's network: its SSID (when it names one) matched over its
+// whole length and, for an ad hoc profile, its channel.
+void CPageProfileDlg::UpdateActiveMark() {
+  const int row = ActiveRow();
+  if (row < 0) return;
+  if (QEWL_GetWinOS() >= 10 && DAZEDUD.ActiveProfileIcon != 1) return;
+  const ProfileListRow& active = m_rows[static_cast<std::size_t>(row)];
+  WLAN_STATUS status{};
+  WLAN_STATUS_SELECTOR selector{};
+  selector.flags[1] = 1;
+  QEWL_QueryWLANStatus(&status, selector);
+  std::int32_t wpsFlag = 0;
+  QEWL_ReadWPSFlag(&wpsFlag);
+
+  bool connected = status.status == 3 && !IsZero(status.bssid) && m_bActiveProfile &&
+                   wpsFlag == 0;
+  if (connected && !active.ssid.empty()) {
+    connected = active.ssid.size() == status.ssidLength &&
+                std::memcmp(active.ssid.data(), status.ssid, active.ssid.size()) == 0;
+  }
+  if (connected && active.networkType == kNetworkAdHoc) {
+    WLANPROFILE profile{};
+    QEWL_ReadProfileData(&profile, active.name.c_str());
+    connected = QEWL_FrequencyToChannel(static_cast<std::uint32_t>(profile.lFreq)) ==
+                QEWL_FrequencyToChannel(status.frequency);
+  }
+  SetIconState(row, connected ? 0 : 1);
+}
+
+void CPageProfileDlg::SetIconState(int row, int state) {
+  for (ProfileListRow& each : m_rows) each.iconState = -1;
+  m_rows[static_cast<std::size_t>(row)].iconState = state;
+  plat::ControlObject<CVirtualListCtrl>(Item(IDC_PROFILE_LIST))->RedrawVisibleRows();
+}
