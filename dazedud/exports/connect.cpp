@@ -217,6 +217,21 @@ std::int32_t QEWL_WriteIDnPasswd(const char* pIdentity, const char* pPassword) {
   });
 }
 
+// The domain the identity belongs to, for the authentication server (an
+// account with a domain lets in only identities of that domain); it takes
+// the place of the profile's domain.
+std::int32_t QEWL_WriteDomainName(const char* pDomain) {
+  DZ_NOTE(QEWL_WriteDomainName, (pDomain));
+  if (!pDomain) return 0;
+  return dz::WithCaughtUp([pDomain](Simulator& sim, std::int64_t) {
+    const std::string domain = BoundedText(pDomain, 128);
+    auto& field = sim.link.settings.chDomainName;
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, domain.data(), std::min(domain.size(), sizeof field - 1));
+    return QEWL_ERROR_SUCCESS;
+  });
+}
+
 // The path of the PAC kept for an identity (empty: the one of the running
 // authentication); 0 and an empty path when there is none.
 std::int32_t QEWL_FastPacLoad(char* pFilePath, std::int32_t nFilePathSize, const char* pIdentity,

@@ -212,6 +212,7 @@ KeyTable AdapterKeys(AdapterDescription& a, AdapterDefaults& given) {
       {"supports_11a", [&a](const std::string& v) { return ReadBool(v, a.supports11a); }},
       {"supports_11n", [&a](const std::string& v) { return ReadBool(v, a.supports11n); }},
       {"supports_ap_mode", [&a](const std::string& v) { return ReadBool(v, a.supportsApMode); }},
+      {"adhoc_wpa2_aes", [&a](const std::string& v) { return ReadBool(v, a.adHocWpa2Aes); }},
       {"wireless_mode",
        [&a, &given](const std::string& v) {
          return given.wirelessModeGiven = ReadNumber(v, a.wirelessMode, 0, 9);

@@ -57,6 +57,8 @@ struct AdapterDescription {
   bool supports11a = true;
   bool supports11n = true;
   bool supportsApMode = true;
+  // An ad hoc network of its own may use WPA2 with AES.
+  bool adHocWpa2Aes = true;
   std::int32_t wirelessMode = 5;
   std::int32_t countryRegion24 = 1;
   std::int32_t countryRegion5 = 1;
