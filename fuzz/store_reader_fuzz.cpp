@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dazedud/stores/pac_store.h"
 #include "dazedud/stores/profile_store.h"
 #include "dazedud/stores/setting_stores.h"
 #include "dazedud/stores/sso_store.h"
@@ -97,6 +98,16 @@ void ReadPayload(dz::StoreKind kind, Payload payload) {
       CheckWrittenBack(payload, store, dz::EncodeSsoStore);
       return;
     }
+    case dz::StoreKind::kPacLists: {
+      dz::PacListStore store;
+      if (!dz::DecodePacListStore(payload, store, problem)) return;
+      for (const dz::PacList& list : store.lists) {
+        Check(!list.entries.empty() && list.entries.size() <= dz::kMaxPacEntries);
+        for (const PAC_ENTRY& entry : list.entries) Check(dz::PacEntryIsWhole(entry));
+      }
+      CheckWrittenBack(payload, store, dz::EncodePacListStore);
+      return;
+    }
     case dz::StoreKind::kProfileExport: {
       dz::ProfileStore store;
       store.profiles.push_back(WLANPROFILE{});
@@ -113,7 +124,7 @@ void ReadPayload(dz::StoreKind kind, Payload payload) {
 constexpr dz::StoreKind kKinds[] = {dz::StoreKind::kProfiles, dz::StoreKind::kAdvanced,
                                     dz::StoreKind::kRegistry, dz::StoreKind::kWps,
                                     dz::StoreKind::kSoftAp,   dz::StoreKind::kSso,
-                                    dz::StoreKind::kProfileExport};
+                                    dz::StoreKind::kProfileExport, dz::StoreKind::kPacLists};
 
 }  // namespace
 

@@ -53,8 +53,6 @@ DZ_NOT_SIMULATED(std::int32_t, QEWL_LoadX509UserCertificate, (const char* pFileP
 DZ_NOT_SIMULATED(std::int32_t, QEWL_LoadX509ASCertificate, (const char* pFilePath, WAPI_CERT_RECORD* pRecord, char* pBuffer), (pFilePath, pRecord, pBuffer), -1)
 DZ_NOT_SIMULATED(std::int32_t, QEWL_SetupX509UserCertificate, (const char* pFilePath, WAPI_CERT_RECORD* pRecord, char* pBuffer), (pFilePath, pRecord, pBuffer), -1)
 DZ_NOT_SIMULATED(std::int32_t, QEWL_SetupX509ASCertificate, (const char* pFilePath, WAPI_CERT_RECORD* pRecord, char* pBuffer), (pFilePath, pRecord, pBuffer), -1)
-DZ_NOT_SIMULATED(std::int32_t, QEWL_ReadPACList, (PAC_ENTRY* pEntries, std::int32_t* pCount, const char* pProfileName), (pEntries, pCount, pProfileName), 0)
-DZ_NOT_SIMULATED(std::int32_t, QEWL_WritePACList, (const PAC_ENTRY* pEntries, std::int32_t nCount, const char* pProfileName), (pEntries, nCount, pProfileName), 0)
 DZ_NOT_SIMULATED(std::int32_t, QEWL_SetSTAConfig, (QN_802_11_STA_CONFIG config), (config), 0)
 DZ_NOT_SIMULATED(std::int32_t, QEWL_SetPhyMode, (std::int32_t nMode), (nMode), 0)
 DZ_NOT_SIMULATED(std::int32_t, QEWL_QueryHTPhyMode, (HT_PHY_MODE* pHtPhyMode), (pHtPhyMode), 0)

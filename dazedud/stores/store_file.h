@@ -33,6 +33,7 @@ enum class StoreKind : std::uint16_t {
   kSoftAp = 5,
   kProfileExport = 6,
   kSso = 7,
+  kPacLists = 8,
 };
 
 inline constexpr std::size_t kStoreHeaderSize = 16;

@@ -6,6 +6,7 @@
 //   wps.store        the WPS flag, run configuration and credentials
 //   soft_ap.store    the soft-AP configuration
 //   sso.store        the single sign-on settings
+//   pac_lists.store  the profiles' EAP-FAST PAC lists
 //
 // The state folder is the scenario's [machine] state_folder (a path as
 // files.h resolves it), by default "DaZEDUD State" beside the library file.
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "dazedud/stores/pac_store.h"
 #include "dazedud/stores/profile_store.h"
 #include "dazedud/stores/setting_stores.h"
 #include "dazedud/stores/sso_store.h"
@@ -70,6 +72,7 @@ class Stores {
   WpsStore wps;
   SoftApStore softAp;
   SsoStore sso;
+  PacListStore pacLists;
 
  private:
   // The stores as their files hold them.
@@ -80,6 +83,7 @@ class Stores {
     WpsStore wps;
     SoftApStore softAp;
     SsoStore sso;
+    PacListStore pacLists;
   };
 
   // Sets one store to what it is without a file, and reads its file.
