@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "dazedud/link/certificate_checks.h"
 #include "dazedud/link/crypto_sha1.h"
 #include "dazedud/link/events.h"
 #include "dazedud/link/link_metrics.h"
@@ -355,6 +356,9 @@ void StartConnection(Simulator& sim, const WLANPROFILE& settings, std::int64_t n
   if (target) {
     link.network = *target;
     link.admission = Admit(*target, settings);
+    if (link.admission.exchange == KeyExchange::kWapiCert) {
+      link.admission.keyMatches = WapiCertificatesFit(sim.stores.wapi, *target, settings);
+    }
   } else if (settings.enumNetworkType == 0 && settings.SSID.SsidLength > 0 && sim.RadioOn() &&
              sim.DriverReady(nowMs)) {
     link.network = OwnAdHocNetwork(sim, settings);

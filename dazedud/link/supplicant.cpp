@@ -205,7 +205,8 @@ Admission Admit(const NetworkDescription& n, const WLANPROFILE& s, bool checkKey
     case Security::kWapiCert:
       a.associates = auth == kAuthWapiCert && enc == kEncSms4;
       a.exchange = KeyExchange::kWapiCert;
-      a.keyMatches = !FieldText(s.chUserCertPath).empty() && !FieldText(s.chASCertPath).empty();
+      // The certificates are the server's to judge (certificate_checks.h).
+      a.keyMatches = false;
       return a;
   }
   return a;

@@ -34,6 +34,7 @@ enum class StoreKind : std::uint16_t {
   kProfileExport = 6,
   kSso = 7,
   kPacLists = 8,
+  kWapiCertificates = 9,
 };
 
 inline constexpr std::size_t kStoreHeaderSize = 16;

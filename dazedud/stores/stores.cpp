@@ -11,7 +11,7 @@ namespace {
 constexpr StoreKind kStoreKinds[] = {StoreKind::kProfiles, StoreKind::kAdvanced,
                                      StoreKind::kRegistry,  StoreKind::kWps,
                                      StoreKind::kSoftAp,    StoreKind::kSso,
-                                     StoreKind::kPacLists};
+                                     StoreKind::kPacLists,  StoreKind::kWapiCertificates};
 
 const char* FileName(StoreKind kind) {
   switch (kind) {
@@ -22,6 +22,7 @@ const char* FileName(StoreKind kind) {
     case StoreKind::kSoftAp: return "soft_ap.store";
     case StoreKind::kSso: return "sso.store";
     case StoreKind::kPacLists: return "pac_lists.store";
+    case StoreKind::kWapiCertificates: return "wapi.store";
     case StoreKind::kProfileExport: break;
   }
   return "";
@@ -51,6 +52,7 @@ void Stores::Reset(StoreKind kind) {
     case StoreKind::kSoftAp: softAp = {}; break;
     case StoreKind::kSso: sso = startingSso_; break;
     case StoreKind::kPacLists: pacLists = {}; break;
+    case StoreKind::kWapiCertificates: wapi = {}; break;
     case StoreKind::kProfileExport: break;
   }
 }
@@ -84,6 +86,7 @@ void Stores::Read(StoreKind kind) {
       case StoreKind::kSoftAp: read = DecodeSoftApStore(payload, softAp, problem); break;
       case StoreKind::kSso: read = DecodeSsoStore(payload, sso, problem); break;
       case StoreKind::kPacLists: read = DecodePacListStore(payload, pacLists, problem); break;
+      case StoreKind::kWapiCertificates: read = DecodeWapiStore(payload, wapi, problem); break;
       case StoreKind::kProfileExport: break;
     }
   }
@@ -112,6 +115,7 @@ std::vector<std::uint8_t> Stores::Encode(StoreKind kind) const {
     case StoreKind::kSoftAp: return EncodeSoftApStore(softAp);
     case StoreKind::kSso: return EncodeSsoStore(sso);
     case StoreKind::kPacLists: return EncodePacListStore(pacLists);
+    case StoreKind::kWapiCertificates: return EncodeWapiStore(wapi);
     case StoreKind::kProfileExport: break;
   }
   return {};
@@ -126,6 +130,7 @@ void Stores::Keep(StoreKind kind) {
     case StoreKind::kSoftAp: saved_.softAp = softAp; break;
     case StoreKind::kSso: saved_.sso = sso; break;
     case StoreKind::kPacLists: saved_.pacLists = pacLists; break;
+    case StoreKind::kWapiCertificates: saved_.wapi = wapi; break;
     case StoreKind::kProfileExport: break;
   }
 }
@@ -139,6 +144,7 @@ void Stores::Undo(StoreKind kind) {
     case StoreKind::kSoftAp: softAp = saved_.softAp; break;
     case StoreKind::kSso: sso = saved_.sso; break;
     case StoreKind::kPacLists: pacLists = saved_.pacLists; break;
+    case StoreKind::kWapiCertificates: wapi = saved_.wapi; break;
     case StoreKind::kProfileExport: break;
   }
 }

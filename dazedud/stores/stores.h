@@ -7,6 +7,7 @@
 //   soft_ap.store    the soft-AP configuration
 //   sso.store        the single sign-on settings
 //   pac_lists.store  the profiles' EAP-FAST PAC lists
+//   wapi.store       the installed WAPI certificates
 //
 // The state folder is the scenario's [machine] state_folder (a path as
 // files.h resolves it), by default "DaZEDUD State" beside the library file.
@@ -40,6 +41,7 @@
 #include "dazedud/stores/setting_stores.h"
 #include "dazedud/stores/sso_store.h"
 #include "dazedud/stores/store_file.h"
+#include "dazedud/stores/wapi_store.h"
 
 namespace dz {
 
@@ -73,6 +75,7 @@ class Stores {
   SoftApStore softAp;
   SsoStore sso;
   PacListStore pacLists;
+  WapiCertificateStore wapi;
 
  private:
   // The stores as their files hold them.
@@ -84,6 +87,7 @@ class Stores {
     SoftApStore softAp;
     SsoStore sso;
     PacListStore pacLists;
+    WapiCertificateStore wapi;
   };
 
   // Sets one store to what it is without a file, and reads its file.
