@@ -93,6 +93,7 @@ void Simulator::Restart() {
   lastScanMs = -1;
   radioOnSinceMs = Host::Get().NowMs();
   stores.Open(StateFolderFor(scenario_.machine.stateFolder), scenario_.machine.sso);
+  certificates = LoadSystemCertificates(scenario_.machine);
   ResetLink(*this);
   events.outbox.clear();
   hosted = {};

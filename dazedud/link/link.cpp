@@ -239,7 +239,8 @@ void BeginEap(Simulator& sim, std::int64_t at) {
 
 void EapResult(Simulator& sim, std::int64_t at) {
   LinkState& link = sim.link;
-  switch (CheckIdentity(sim.accounts, link.network, link.settings, link.identity, link.password)) {
+  switch (CheckIdentity(sim.accounts, sim.certificates, link.network, link.settings, link.identity,
+                        link.password)) {
     case EapVerdict::kAccepted:
       if (link.provisioning) {
         link.provisioning = false;
