@@ -72,11 +72,12 @@ std::string OidText(Bytes body) {
     if (byte & 0x80) continue;
     if (first) {
       const std::uint64_t arc = value < 80 ? value / 40 : 2;
-      text = std::to_string(arc) + "." + std::to_string(value - arc * 40);
+      text.append(std::to_string(arc));
+      value -= arc * 40;
       first = false;
-    } else {
-      text += "." + std::to_string(value);
     }
+    text.push_back('.');
+    text.append(std::to_string(value));
     value = 0;
   }
   return text;
