@@ -103,6 +103,17 @@ TEST_F(PacListTest, AProfilesListComesBackWholeAndOutlivesARestart) {
   EXPECT_EQ(ReadList("Lab"), std::vector<std::string>{"lab.pac C:\\PAC\\lab.pac"});
 }
 
+TEST_F(PacListTest, ADeletedProfileTakesItsListAlong) {
+  machine.StoreProfile(WithEap(Profile("Corp", 6, 6), 3, "alice", "Correct-Horse-7"));
+  const PAC_ENTRY entries[] = {Entry("a.pac", true)};
+  ASSERT_EQ(QEWL_WritePACList(entries, 1, "Test Profile"), QEWL_ERROR_SUCCESS);
+  ASSERT_EQ(QEWL_WritePACList(entries, 1, "Other"), QEWL_ERROR_SUCCESS);
+  ASSERT_EQ(QEWL_DeleteProfile("test profile", 0), QEWL_ERROR_SUCCESS);
+  machine.RestartLibrary();
+  EXPECT_EQ(ReadList("Test Profile"), std::vector<std::string>{});
+  EXPECT_EQ(ReadList("Other").size(), 1u);
+}
+
 TEST_F(PacListTest, ListsTheEditorCannotHaveAreRefusedAndChangeNothing) {
   std::vector<PAC_ENTRY> full;
   for (int i = 0; i < 51; ++i) full.push_back(Entry("p" + std::to_string(i) + ".pac", false));
