@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(certificate.subject.text.size() <= 255 && certificate.issuer.text.size() <= 255);
-  Check(certificate.subject.commonName.size() <= 255 && certificate.issuer.commonName.size() <= 255);
+  Check(certificate.subject.commonName.size() <= 255 &&
+        certificate.issuer.commonName.size() <= 255);
   Check(TimeHolds(certificate.validFrom) && TimeHolds(certificate.validTo));
   Check(!certificate.serial.empty() && certificate.serial.size() <= 20);
   dz::CertificateSummary again;

@@ -252,8 +252,8 @@ std::int32_t QEWL_FastPacLoad(char* pFilePath, std::int32_t nFilePathSize, const
     }
     dz::PacFile kept;
     const std::string path = dz::DefaultPacPath(identity);
-    if (!identity.empty() && dz::ReadPacFile(path, kept) && kept.authorityId == dz::kPacAuthorityId &&
-        dz::SameIdentity(kept.identity, identity)) {
+    if (!identity.empty() && dz::ReadPacFile(path, kept) &&
+        kept.authorityId == dz::kPacAuthorityId && dz::SameIdentity(kept.identity, identity)) {
       CopyText(pFilePath, size, path);
       return QEWL_ERROR_SUCCESS;
     }

@@ -131,7 +131,9 @@ bool ReadName(Bytes body, CertificateName& name, std::string& problem) {
     DerCursor attributes(set.body);
     while (!attributes.empty()) {
       Element attribute, oid, value;
-      if (!attributes.Next(kSequence, attribute)) return Fail(problem, "a name attribute is broken");
+      if (!attributes.Next(kSequence, attribute)) {
+        return Fail(problem, "a name attribute is broken");
+      }
       DerCursor parts(attribute.body);
       if (!parts.Next(kOid, oid) || !parts.Next(value) || !parts.empty()) {
         return Fail(problem, "a name attribute is broken");

@@ -25,8 +25,9 @@ const PacList* FindPacList(const PacListStore& store, std::string_view profile) 
 
 void SetPacList(PacListStore& store, std::string_view profile, std::vector<PAC_ENTRY> entries) {
   auto& lists = store.lists;
-  const auto found = std::find_if(lists.begin(), lists.end(),
-                                  [&](const PacList& list) { return SameName(list.profile, profile); });
+  const auto found = std::find_if(lists.begin(), lists.end(), [&](const PacList& list) {
+    return SameName(list.profile, profile);
+  });
   if (entries.empty()) {
     if (found != lists.end()) lists.erase(found);
   } else if (found != lists.end()) {
@@ -46,7 +47,8 @@ std::vector<std::uint8_t> EncodePacListStore(const PacListStore& store) {
   payload.U32(static_cast<std::uint32_t>(store.lists.size()));
   for (const PacList& list : store.lists) {
     payload.U32(static_cast<std::uint32_t>(list.profile.size()));
-    payload.Bytes({reinterpret_cast<const std::uint8_t*>(list.profile.data()), list.profile.size()});
+    payload.Bytes(
+        {reinterpret_cast<const std::uint8_t*>(list.profile.data()), list.profile.size()});
     payload.U32(static_cast<std::uint32_t>(list.entries.size()));
     for (const PAC_ENTRY& entry : list.entries) payload.Put(entry);
   }

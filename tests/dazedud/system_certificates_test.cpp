@@ -91,7 +91,8 @@ TEST_F(SystemCertificatesTest, TheStoresListTheScenariosCertificates) {
   const std::vector<CERT_ENTRY> root = List("root");
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(Shown(root[1]),
-            "Elsewhere Root CA | Elsewhere Root CA | 2051/01/01 | CN=Elsewhere Root CA, O=Elsewhere");
+            "Elsewhere Root CA | Elsewhere Root CA | 2051/01/01 | "
+            "CN=Elsewhere Root CA, O=Elsewhere");
 
   // Room for one gets one; a blob finds its certificate again.
   CERT_ENTRY one[2];
@@ -115,10 +116,11 @@ TEST_F(SystemCertificatesTest, TheStoresListTheScenariosCertificates) {
 
 TEST_F(SystemCertificatesTest, AStoreFileThatHoldsNoCertificateIsLeftOutAndNoted) {
   UnbindDriverApi();
-  ASSERT_TRUE(qe::test::StartLibrary(
-      machine, "[machine]\ncertificate_root = " + kCertificates + "missing.pem\n" +
-                   "certificate_root = " + kCertificates + "../../README.md\n" +
-                   "certificate_root = " + kCertificates + "corp-root.pem\n[adapter]\nname = Card\n"));
+  const std::string roots = "certificate_root = " + kCertificates + "missing.pem\n" +
+                            "certificate_root = " + kCertificates + "../../README.md\n" +
+                            "certificate_root = " + kCertificates + "corp-root.pem\n";
+  ASSERT_TRUE(
+      qe::test::StartLibrary(machine, "[machine]\n" + roots + "[adapter]\nname = Card\n"));
   EXPECT_EQ(List("ROOT").size(), 1u);
   EXPECT_NE(machine.CallLog().find("missing.pem of the ROOT store holds no certificate"),
             std::string::npos);
