@@ -283,7 +283,7 @@ int CHideDlg::PromptUserCredentials() {
 
 int CHideDlg::CheckSsoPrompt() {
   SSO_STATUS sso{};
-  QEWL_ReadSSOStatus(&sso);
+  if (QEWL_ReadSSOStatus(&sso) != QEWL_ERROR_SUCCESS) return 0;
   const std::string_view mode = BoundedText(sso.chSavePasswordMode, sizeof sso.chSavePasswordMode);
   if (sso.bEnable != 1 || mode != "2") return 0;
   if (!HasConfigWindow()) ShowConfigUI();

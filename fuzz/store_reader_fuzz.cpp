@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "dazedud/stores/pac_store.h"
 #include "dazedud/stores/profile_store.h"
 #include "dazedud/stores/setting_stores.h"
+#include "dazedud/stores/wapi_store.h"
 #include "dazedud/stores/sso_store.h"
 #include "dazedud/stores/store_file.h"
 #include "driver/api_types.h"
@@ -97,6 +99,23 @@ void ReadPayload(dz::StoreKind kind, Payload payload) {
       CheckWrittenBack(payload, store, dz::EncodeSsoStore);
       return;
     }
+    case dz::StoreKind::kPacLists: {
+      dz::PacListStore store;
+      if (!dz::DecodePacListStore(payload, store, problem)) return;
+      for (const dz::PacList& list : store.lists) {
+        Check(!list.entries.empty() && list.entries.size() <= dz::kMaxPacEntries);
+        for (const PAC_ENTRY& entry : list.entries) Check(dz::PacEntryIsWhole(entry));
+      }
+      CheckWrittenBack(payload, store, dz::EncodePacListStore);
+      return;
+    }
+    case dz::StoreKind::kWapiCertificates: {
+      dz::WapiCertificateStore store;
+      if (!dz::DecodeWapiStore(payload, store, problem)) return;
+      Check(store.certificates.size() <= dz::kMaxWapiCertificates);
+      CheckWrittenBack(payload, store, dz::EncodeWapiStore);
+      return;
+    }
     case dz::StoreKind::kProfileExport: {
       dz::ProfileStore store;
       store.profiles.push_back(WLANPROFILE{});
@@ -113,7 +132,8 @@ void ReadPayload(dz::StoreKind kind, Payload payload) {
 constexpr dz::StoreKind kKinds[] = {dz::StoreKind::kProfiles, dz::StoreKind::kAdvanced,
                                     dz::StoreKind::kRegistry, dz::StoreKind::kWps,
                                     dz::StoreKind::kSoftAp,   dz::StoreKind::kSso,
-                                    dz::StoreKind::kProfileExport};
+                                    dz::StoreKind::kProfileExport, dz::StoreKind::kPacLists,
+                                    dz::StoreKind::kWapiCertificates};
 
 }  // namespace
 

@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils imagemagick librsvg2-bin icoutils
+  openssl
 )
 
 missing=()

@@ -94,6 +94,7 @@ void Simulator::Restart() {
   radioOnSinceMs = Host::Get().NowMs();
   stores.Open(StateFolderFor(scenario_.machine.stateFolder), scenario_.machine.sso,
               scenario_.profiles);
+  certificates = LoadSystemCertificates(scenario_.machine);
   ResetLink(*this);
   events.outbox.clear();
   hosted = {};

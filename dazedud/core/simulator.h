@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dazedud/core/library_thread.h"
+#include "dazedud/link/certificate_checks.h"
 #include "dazedud/link/link_state.h"
 #include "dazedud/stores/stores.h"
 #include "dazedud/world/channels.h"
@@ -143,6 +144,8 @@ class Simulator {
   ScanState scan;
   // What the library stores (stores.h).
   Stores stores;
+  // The system's certificate stores, read from the scenario's files.
+  SystemCertificates certificates;
 
   // The connection and the callbacks on their way to the agent (link.h,
   // events.h), the hosted network, and the machine's sleep.

@@ -13,6 +13,7 @@
 #include "dazedud/link/events.h"
 #include "dazedud/link/link.h"
 #include "dazedud/link/link_metrics.h"
+#include "dazedud/link/pac_files.h"
 #include "dazedud/link/supplicant.h"
 #include "dazedud/wps/wps_run.h"
 
@@ -217,8 +218,24 @@ std::int32_t QEWL_WriteIDnPasswd(const char* pIdentity, const char* pPassword) {
   });
 }
 
+// The domain the identity belongs to, for the authentication server (an
+// account with a domain lets in only identities of that domain); it takes
+// the place of the profile's domain.
+std::int32_t QEWL_WriteDomainName(const char* pDomain) {
+  DZ_NOTE(QEWL_WriteDomainName, (pDomain));
+  if (!pDomain) return 0;
+  return dz::WithCaughtUp([pDomain](Simulator& sim, std::int64_t) {
+    const std::string domain = BoundedText(pDomain, 128);
+    auto& field = sim.link.settings.chDomainName;
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, domain.data(), std::min(domain.size(), sizeof field - 1));
+    return QEWL_ERROR_SUCCESS;
+  });
+}
+
 // The path of the PAC kept for an identity (empty: the one of the running
-// authentication); 0 and an empty path when there is none.
+// authentication), also one saved in the library's PAC folder before it
+// started; 0 and an empty path when there is none.
 std::int32_t QEWL_FastPacLoad(char* pFilePath, std::int32_t nFilePathSize, const char* pIdentity,
                               std::int32_t nOption) {
   DZ_NOTE(QEWL_FastPacLoad, (pFilePath, nFilePathSize, pIdentity, nOption));
@@ -233,6 +250,13 @@ std::int32_t QEWL_FastPacLoad(char* pFilePath, std::int32_t nFilePathSize, const
         return QEWL_ERROR_SUCCESS;
       }
     }
+    dz::PacFile kept;
+    const std::string path = dz::DefaultPacPath(identity);
+    if (!identity.empty() && dz::ReadPacFile(path, kept) &&
+        kept.authorityId == dz::kPacAuthorityId && dz::SameIdentity(kept.identity, identity)) {
+      CopyText(pFilePath, size, path);
+      return QEWL_ERROR_SUCCESS;
+    }
     pFilePath[0] = '\0';
     return 0;
   });
@@ -244,18 +268,17 @@ std::int32_t QEWL_FastPacLoad(char* pFilePath, std::int32_t nFilePathSize, const
 std::int32_t QEWL_FastPacSave(const PAC_RECORD* pPac, const char* pFilePath,
                               const char* pAuthorityId) {
   DZ_NOTE(QEWL_FastPacSave, (pPac, pFilePath, pAuthorityId));
-  if (!pPac || std::memcmp(pPac->data, "QPAC", 4) != 0) return 0;
+  if (!pPac || !dz::IsPacRecord(*pPac)) return 0;
   return dz::WithCaughtUp([=](Simulator& sim, std::int64_t) {
-    dz::PacFile saved;
-    saved.identity = BoundedText(reinterpret_cast<const char*>(pPac->data + 4), 127);
-    saved.authorityId = BoundedText(reinterpret_cast<const char*>(pPac->data + 132), 127);
+    std::string path = BoundedText(pFilePath, 256);
+    dz::PacFile saved = dz::DescribePac(*pPac, path);
     const std::string given = BoundedText(pAuthorityId, 128);
     if (!given.empty() && given != saved.authorityId) return 0;
-    saved.path = BoundedText(pFilePath, 256);
-    if (saved.path.empty()) {
-      saved.path = "C:\\ProgramData\\Qentra\\PAC\\" + saved.identity + ".pac";
+    if (saved.path.empty()) saved.path = dz::DefaultPacPath(saved.identity);
+    std::string problem;
+    if (!dz::WritePacFile(saved, problem)) {
+      dz::CallLog::Get().Remark("PAC file " + saved.path + " not written (" + problem + ")");
     }
-    saved.record = *pPac;
     auto& pacs = sim.link.pacs;
     pacs.erase(std::remove_if(pacs.begin(), pacs.end(),
                               [&](const dz::PacFile& p) {

@@ -62,6 +62,12 @@ std::int32_t QEWL_ReadDriverDesc(char* pBuffer, std::int32_t nBufferSize) {
   });
 }
 
+// Whether an ad hoc network the adapter starts may use WPA2 with AES.
+std::int32_t QEWL_WlanIsAdhocSupportWPA2AES() {
+  DZ_NOTE(QEWL_WlanIsAdhocSupportWPA2AES, ());
+  return AdapterValue([](const dz::AdapterDescription& a) { return a.adHocWpa2Aes ? 1 : 0; });
+}
+
 std::int32_t QEWL_ReadDriverName(char* pBuffer) {
   DZ_NOTE(QEWL_ReadDriverName, (pBuffer));
   if (!pBuffer) return 0;

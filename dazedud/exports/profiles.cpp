@@ -93,8 +93,14 @@ std::int32_t QEWL_DeleteProfile(const char* pProfileName, std::int32_t bCurrentS
   DZ_NOTE(QEWL_DeleteProfile, (pProfileName, bCurrentSsid));
   Simulator& sim = Simulator::Get();
   auto lock = sim.Acquire();
-  if (!dz::DeleteProfile(sim.stores.profiles, Name(pProfileName))) return 0;
-  return Saved(sim);
+  const std::string name(Name(pProfileName));
+  if (!dz::DeleteProfile(sim.stores.profiles, name) || !Saved(sim)) return 0;
+  // Its PAC list goes with it.
+  if (dz::FindPacList(sim.stores.pacLists, name)) {
+    dz::SetPacList(sim.stores.pacLists, name, {});
+    sim.stores.Save(dz::StoreKind::kPacLists);
+  }
+  return QEWL_ERROR_SUCCESS;
 }
 
 // Empty when no profile is active.

@@ -43,14 +43,14 @@ std::string_view MethodText(std::int32_t method) {
 
 }  // namespace
 
-// 0 when the status was read, as callers expect of this entry point.
+// Fills the 1,040-byte status record.
 std::int32_t QEWL_ReadSSOStatus(SSO_STATUS* pStatus) {
   DZ_NOTE(QEWL_ReadSSOStatus, (pStatus));
-  if (!pStatus) return -1;
+  if (!pStatus) return 0;
   Simulator& sim = Simulator::Get();
   auto lock = sim.Acquire();
   *pStatus = dz::SsoStatusOf(sim.stores.sso);
-  return 0;
+  return QEWL_ERROR_SUCCESS;
 }
 
 // Takes Enable and the profile's name; the settings exist from then on.
@@ -94,6 +94,17 @@ std::int32_t QEWL_WriteSSOProfile(const char* pProfileName) {
     sso.exists = true;
     sso.profileName = name;
   });
+}
+
+// On older systems the logon extension hooks the supplicant while single
+// sign-on is set up; the page lets it go when the feature is turned off.
+// Fails where there is no such hook (generation 10 and later) or nothing
+// is set up.
+std::int32_t QEWL_WriteSSOReleaseSUP() {
+  DZ_NOTE(QEWL_WriteSSOReleaseSUP, ());
+  Simulator& sim = Simulator::Get();
+  auto lock = sim.Acquire();
+  return sim.scenario().machine.os < 10 && sim.stores.sso.exists ? QEWL_ERROR_SUCCESS : 0;
 }
 
 // Turns the feature off and forgets its choices; the settings still exist.

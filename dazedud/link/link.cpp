@@ -4,9 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "dazedud/link/certificate_checks.h"
 #include "dazedud/link/crypto_sha1.h"
 #include "dazedud/link/events.h"
 #include "dazedud/link/link_metrics.h"
+#include "dazedud/link/pac_files.h"
 #include "dazedud/link/supplicant.h"
 #include "dazedud/world/channels.h"
 #include "dazedud/world/radio.h"
@@ -169,13 +171,14 @@ void Reject(Simulator& sim, std::int64_t at, std::uint32_t code) {
 PAC_RECORD MakePac(const std::string& identity) {
   PAC_RECORD pac{};
   std::memcpy(pac.data, "QPAC", 4);
-  identity.copy(reinterpret_cast<char*>(pac.data + 4), std::min<std::size_t>(identity.size(), 127));
+  identity.copy(reinterpret_cast<char*>(pac.data + kPacIdentityOffset),
+                std::min<std::size_t>(identity.size(), 127));
   const std::string authority = kPacAuthorityId;
-  authority.copy(reinterpret_cast<char*>(pac.data + 132), authority.size());
+  authority.copy(reinterpret_cast<char*>(pac.data + kPacAuthorityOffset), authority.size());
   const std::string seed = identity + '/' + authority;
   const Sha1Digest key =
       Sha1({reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size()});
-  std::copy(key.begin(), key.end(), pac.data + 260);
+  std::copy(key.begin(), key.end(), pac.data + kPacKeyOffset);
   return pac;
 }
 
@@ -192,13 +195,24 @@ void StartProvisioning(Simulator& sim, std::int64_t at) {
   Schedule(sim, at + EapDuration(link.settings), StepKind::kEapResult);
 }
 
-// EAP-FAST: the agent names the PAC file for the identity (or none).
+// EAP-FAST: the agent names the PAC file for the identity (or none); a
+// PAC saved before the library started is read from its file.
 void TakePac(Simulator& sim, const std::string& path, std::int64_t at) {
   LinkState& link = sim.link;
-  const bool known = std::any_of(link.pacs.begin(), link.pacs.end(), [&](const PacFile& p) {
-    return !path.empty() && p.path == path && p.authorityId == kPacAuthorityId &&
-           SameIdentity(p.identity, link.identity);
+  // The server knows its own PACs: the record must be the one it made.
+  const auto fits = [&](const PacFile& p) {
+    const PAC_RECORD made = MakePac(p.identity);
+    return p.authorityId == kPacAuthorityId && SameIdentity(p.identity, link.identity) &&
+           std::memcmp(p.record.data, made.data, sizeof made.data) == 0;
+  };
+  bool known = std::any_of(link.pacs.begin(), link.pacs.end(), [&](const PacFile& p) {
+    return !path.empty() && p.path == path && fits(p);
   });
+  PacFile onDisk;
+  if (!known && !path.empty() && ReadPacFile(path, onDisk) && fits(onDisk)) {
+    known = true;
+    link.pacs.push_back(std::move(onDisk));
+  }
   if (known) {
     Schedule(sim, at + EapDuration(link.settings), StepKind::kEapResult);
     return;
@@ -224,7 +238,8 @@ void BeginEap(Simulator& sim, std::int64_t at) {
 
 void EapResult(Simulator& sim, std::int64_t at) {
   LinkState& link = sim.link;
-  switch (CheckIdentity(sim.accounts, link.network, link.settings, link.identity, link.password)) {
+  switch (CheckIdentity(sim.accounts, sim.certificates, link.network, link.settings, link.identity,
+                        link.password)) {
     case EapVerdict::kAccepted:
       if (link.provisioning) {
         link.provisioning = false;
@@ -342,6 +357,9 @@ void StartConnection(Simulator& sim, const WLANPROFILE& settings, std::int64_t n
   if (target) {
     link.network = *target;
     link.admission = Admit(*target, settings);
+    if (link.admission.exchange == KeyExchange::kWapiCert) {
+      link.admission.keyMatches = WapiCertificatesFit(sim.stores.wapi, *target, settings);
+    }
   } else if (settings.enumNetworkType == 0 && settings.SSID.SsidLength > 0 && sim.RadioOn() &&
              sim.DriverReady(nowMs)) {
     link.network = OwnAdHocNetwork(sim, settings);

@@ -205,7 +205,8 @@ Admission Admit(const NetworkDescription& n, const WLANPROFILE& s, bool checkKey
     case Security::kWapiCert:
       a.associates = auth == kAuthWapiCert && enc == kEncSms4;
       a.exchange = KeyExchange::kWapiCert;
-      a.keyMatches = !FieldText(s.chUserCertPath).empty() && !FieldText(s.chASCertPath).empty();
+      // The certificates are the server's to judge (certificate_checks.h).
+      a.keyMatches = false;
       return a;
   }
   return a;
@@ -233,6 +234,7 @@ const AccountDescription* FindAccount(const std::vector<AccountDescription>& acc
 }
 
 EapVerdict CheckIdentity(const std::vector<AccountDescription>& accounts,
+                         const SystemCertificates& certificates,
                          const NetworkDescription& network,
                          const WLANPROFILE& settings, const std::string& identity,
                          const std::string& password) {
@@ -240,11 +242,18 @@ EapVerdict CheckIdentity(const std::vector<AccountDescription>& accounts,
   if (network.authServer == AuthServer::kRejects) return EapVerdict::kRejected;
   const std::int32_t method = settings.enumAuthenProtocol;
   if (method < 0 || method > 5) return EapVerdict::kRejected;
+  // The methods that run inside the server's TLS session.
+  const bool serverTls = method == kEapPeap || method == kEapTls || method == kEapTtls ||
+                         method == kEapFast;
+  if (serverTls && !ServerCertificateTrusted(certificates, network, settings)) {
+    return EapVerdict::kRejected;
+  }
   const AccountDescription* account = FindAccount(accounts, network, settings, identity);
   if (!account || (account->methods & (1u << method)) == 0) return EapVerdict::kRejected;
   const bool tunnelled = method == kEapPeap || method == kEapFast;
   if (method == kEapTls || (tunnelled && settings.enumTunnel == kInnerTls)) {
-    return settings.bClientCert ? EapVerdict::kAccepted : EapVerdict::kRejected;
+    return ClientCertificateFits(certificates, *account, settings) ? EapVerdict::kAccepted
+                                                                   : EapVerdict::kRejected;
   }
   if (password != account->password) return EapVerdict::kRejected;
   if (!account->passwordExpired) return EapVerdict::kAccepted;

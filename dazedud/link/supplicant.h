@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dazedud/link/certificate_checks.h"
 #include "dazedud/world/network_description.h"
 #include "dazedud/world/scenario.h"
 #include "driver/api_types.h"
@@ -53,8 +54,10 @@ enum class EapVerdict {
 };
 
 // Whether the settings' EAP method (with its inner method and client
-// certificate) lets the server check this identity and password.
+// certificate) lets the server check this identity and password, after the
+// station validated the server's certificate (certificate_checks.h).
 EapVerdict CheckIdentity(const std::vector<AccountDescription>& accounts,
+                         const SystemCertificates& certificates,
                          const NetworkDescription& network,
                          const WLANPROFILE& settings, const std::string& identity,
                          const std::string& password);

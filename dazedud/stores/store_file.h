@@ -33,6 +33,8 @@ enum class StoreKind : std::uint16_t {
   kSoftAp = 5,
   kProfileExport = 6,
   kSso = 7,
+  kPacLists = 8,
+  kWapiCertificates = 9,
 };
 
 inline constexpr std::size_t kStoreHeaderSize = 16;

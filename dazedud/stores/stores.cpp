@@ -10,7 +10,8 @@ namespace {
 
 constexpr StoreKind kStoreKinds[] = {StoreKind::kProfiles, StoreKind::kAdvanced,
                                      StoreKind::kRegistry,  StoreKind::kWps,
-                                     StoreKind::kSoftAp,    StoreKind::kSso};
+                                     StoreKind::kSoftAp,    StoreKind::kSso,
+                                     StoreKind::kPacLists,  StoreKind::kWapiCertificates};
 
 const char* FileName(StoreKind kind) {
   switch (kind) {
@@ -20,6 +21,8 @@ const char* FileName(StoreKind kind) {
     case StoreKind::kWps: return "wps.store";
     case StoreKind::kSoftAp: return "soft_ap.store";
     case StoreKind::kSso: return "sso.store";
+    case StoreKind::kPacLists: return "pac_lists.store";
+    case StoreKind::kWapiCertificates: return "wapi.store";
     case StoreKind::kProfileExport: break;
   }
   return "";
@@ -50,6 +53,8 @@ void Stores::Reset(StoreKind kind) {
     case StoreKind::kWps: wps = {}; break;
     case StoreKind::kSoftAp: softAp = {}; break;
     case StoreKind::kSso: sso = startingSso_; break;
+    case StoreKind::kPacLists: pacLists = {}; break;
+    case StoreKind::kWapiCertificates: wapi = {}; break;
     case StoreKind::kProfileExport: break;
   }
 }
@@ -85,6 +90,8 @@ void Stores::Read(StoreKind kind) {
       case StoreKind::kWps: read = DecodeWpsStore(payload, wps, problem); break;
       case StoreKind::kSoftAp: read = DecodeSoftApStore(payload, softAp, problem); break;
       case StoreKind::kSso: read = DecodeSsoStore(payload, sso, problem); break;
+      case StoreKind::kPacLists: read = DecodePacListStore(payload, pacLists, problem); break;
+      case StoreKind::kWapiCertificates: read = DecodeWapiStore(payload, wapi, problem); break;
       case StoreKind::kProfileExport: break;
     }
   }
@@ -112,6 +119,8 @@ std::vector<std::uint8_t> Stores::Encode(StoreKind kind) const {
     case StoreKind::kWps: return EncodeWpsStore(wps);
     case StoreKind::kSoftAp: return EncodeSoftApStore(softAp);
     case StoreKind::kSso: return EncodeSsoStore(sso);
+    case StoreKind::kPacLists: return EncodePacListStore(pacLists);
+    case StoreKind::kWapiCertificates: return EncodeWapiStore(wapi);
     case StoreKind::kProfileExport: break;
   }
   return {};
@@ -125,6 +134,8 @@ void Stores::Keep(StoreKind kind) {
     case StoreKind::kWps: saved_.wps = wps; break;
     case StoreKind::kSoftAp: saved_.softAp = softAp; break;
     case StoreKind::kSso: saved_.sso = sso; break;
+    case StoreKind::kPacLists: saved_.pacLists = pacLists; break;
+    case StoreKind::kWapiCertificates: saved_.wapi = wapi; break;
     case StoreKind::kProfileExport: break;
   }
 }
@@ -137,6 +148,8 @@ void Stores::Undo(StoreKind kind) {
     case StoreKind::kWps: wps = saved_.wps; break;
     case StoreKind::kSoftAp: softAp = saved_.softAp; break;
     case StoreKind::kSso: sso = saved_.sso; break;
+    case StoreKind::kPacLists: pacLists = saved_.pacLists; break;
+    case StoreKind::kWapiCertificates: wapi = saved_.wapi; break;
     case StoreKind::kProfileExport: break;
   }
 }

@@ -6,6 +6,8 @@
 //   wps.store        the WPS flag, run configuration and credentials
 //   soft_ap.store    the soft-AP configuration
 //   sso.store        the single sign-on settings
+//   pac_lists.store  the profiles' EAP-FAST PAC lists
+//   wapi.store       the installed WAPI certificates
 //
 // The state folder is the scenario's [machine] state_folder (a path as
 // files.h resolves it), by default "DaZEDUD State" beside the library file.
@@ -34,10 +36,12 @@
 #include <string>
 #include <vector>
 
+#include "dazedud/stores/pac_store.h"
 #include "dazedud/stores/profile_store.h"
 #include "dazedud/stores/setting_stores.h"
 #include "dazedud/stores/sso_store.h"
 #include "dazedud/stores/store_file.h"
+#include "dazedud/stores/wapi_store.h"
 
 namespace dz {
 
@@ -72,6 +76,8 @@ class Stores {
   WpsStore wps;
   SoftApStore softAp;
   SsoStore sso;
+  PacListStore pacLists;
+  WapiCertificateStore wapi;
 
  private:
   // The stores as their files hold them.
@@ -82,6 +88,8 @@ class Stores {
     WpsStore wps;
     SoftApStore softAp;
     SsoStore sso;
+    PacListStore pacLists;
+    WapiCertificateStore wapi;
   };
 
   // Sets one store to what it is without a file, and reads its file.

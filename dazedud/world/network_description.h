@@ -127,6 +127,12 @@ struct NetworkDescription {
   std::uint8_t wepKeyIndex = 1;
   WepAuth wepAuth = WepAuth::kBoth;
   AuthServer authServer = AuthServer::kAnswers;
+  // 802.1X: the certificate file the authentication server presents
+  // (empty: none; a station that validates the server is not checked).
+  std::string serverCertificate;
+  // WAPI with certificates: the authentication server's certificate file
+  // (empty: any AS certificate the station's user certificate chains to).
+  std::string wapiAsCertificate;
   // The network's IPv4 subnet: its DHCP server hands out addresses from it
   // and the access point is its first address.
   std::array<std::uint8_t, 4> subnet{};

@@ -105,6 +105,16 @@ using scenario::ReadBool;
 using scenario::ReadNumber;
 using scenario::ReadText;
 
+// The system stores hold at most 32 certificates each.
+constexpr std::size_t kMaxStoreCertificates = 32;
+
+bool AddFile(const std::string& v, std::vector<std::string>& files) {
+  std::string file;
+  if (v.empty() || files.size() >= kMaxStoreCertificates || !ReadText(v, file, 260)) return false;
+  files.push_back(std::move(file));
+  return true;
+}
+
 KeyTable MachineKeys(MachineDescription& m) {
   return {
       {"os", [&m](const std::string& v) { return ReadNumber(v, m.os, 0, 99); }},
@@ -136,6 +146,10 @@ KeyTable MachineKeys(MachineDescription& m) {
          }
          return ReadNumber(v, m.installerConfigTool, 0, 1);
        }},
+      {"certificate_my",
+       [&m](const std::string& v) { return AddFile(v, m.myCertificates); }},
+      {"certificate_root",
+       [&m](const std::string& v) { return AddFile(v, m.rootCertificates); }},
       {"sso",
        [&m](const std::string& v) {
          if (v != "none" && v != "off" && v != "on") return false;
@@ -225,6 +239,7 @@ KeyTable AdapterKeys(AdapterDescription& a, AdapterDefaults& given) {
       {"supports_11a", [&a](const std::string& v) { return ReadBool(v, a.supports11a); }},
       {"supports_11n", [&a](const std::string& v) { return ReadBool(v, a.supports11n); }},
       {"supports_ap_mode", [&a](const std::string& v) { return ReadBool(v, a.supportsApMode); }},
+      {"adhoc_wpa2_aes", [&a](const std::string& v) { return ReadBool(v, a.adHocWpa2Aes); }},
       {"wireless_mode",
        [&a, &given](const std::string& v) {
          return given.wirelessModeGiven = ReadNumber(v, a.wirelessMode, 0, 9);

@@ -45,6 +45,10 @@ struct MachineDescription {
   std::int32_t installerConfigTool = -1;
   // The single sign-on settings while the state folder has none stored.
   SsoStore sso;
+  // Certificate files of the system's stores: "MY" (the user's own, with
+  // their keys) and "ROOT" (trusted authorities).
+  std::vector<std::string> myCertificates;
+  std::vector<std::string> rootCertificates;
 };
 
 struct AdapterDescription {
@@ -68,6 +72,8 @@ struct AdapterDescription {
   bool supports11a = true;
   bool supports11n = true;
   bool supportsApMode = true;
+  // An ad hoc network of its own may use WPA2 with AES.
+  bool adHocWpa2Aes = true;
   std::int32_t wirelessMode = 5;
   std::int32_t countryRegion24 = 1;
   std::int32_t countryRegion5 = 1;
@@ -107,6 +113,8 @@ struct AccountDescription {
   std::vector<std::string> ssids;
   // The server asks for a new password before it lets the user in.
   bool passwordExpired = false;
+  // TLS: the certificate file the user must present (empty: any).
+  std::string clientCertificate;
 };
 
 // How the adapter scans.

@@ -44,6 +44,10 @@ bool ReadAccountSection(const ScenarioSection& section, AccountDescription& acco
        }},
       {"password_expired",
        [&read](const std::string& v) { return ReadBool(v, read.passwordExpired); }},
+      {"client_certificate",
+       [&read](const std::string& v) {
+         return !v.empty() && ReadText(v, read.clientCertificate, 260);
+       }},
   };
   if (!ApplyEntries(section, keys, error)) return false;
   if (read.identity.empty()) {

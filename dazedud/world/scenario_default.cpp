@@ -10,6 +10,10 @@ std::string_view DefaultScenarioText() {
 [machine]
 os = 10
 admin = yes
+# Certificate files lie in the folder "certificates" beside the library.
+certificate_my = certificates\alice.pem
+certificate_root = certificates\corp-root.pem
+certificate_root = certificates\other-root.pem
 
 [adapter]
 name = Qentra 802.11n Wireless LAN Card
@@ -67,6 +71,7 @@ ssid = Qentra-Office-5G
 channel = 36
 rssi = -61
 security = wpa2-enterprise
+server_certificate = certificates\radius.pem
 subnet = 10.20.5.0/24
 ht_width = 40
 ht_secondary = above
@@ -195,6 +200,11 @@ methods = peap ttls fast leap md5
 [account]
 identity = host/QN-LAPTOP-17.corp.qentra.example
 methods = tls peap
+
+[account]
+identity = alice
+methods = tls
+client_certificate = certificates\alice.pem
 
 [account]
 identity = visitor

@@ -383,6 +383,10 @@ KeyTable NetworkKeys(NetworkDescription& n, Given& g) {
                                             {"802.1x", WepAuth::kIeee8021x}},
                                            n.wepAuth);
        }},
+      {"server_certificate",
+       [&n](const std::string& v) { return !v.empty() && ReadText(v, n.serverCertificate, 260); }},
+      {"wapi_as_certificate",
+       [&n](const std::string& v) { return !v.empty() && ReadText(v, n.wapiAsCertificate, 260); }},
       {"auth_server",
        [&n](const std::string& v) {
          return Named<AuthServer>(v,

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <type_traits>
 
-// The single sign-on status (1,036 bytes). The library writes exactly
-// this many bytes; a caller's larger buffer is fine.
+// The single sign-on status (1,040 bytes). The library writes exactly
+// this many bytes and returns QEWL_ERROR_SUCCESS when it read the status.
 struct SSO_STATUS {
   std::uint32_t bSettingsExist;         // non-zero when the settings exist
   std::uint32_t bEnable;                // non-zero when single sign-on is on
@@ -17,10 +17,11 @@ struct SSO_STATUS {
   char chSavePasswordMode[128];         // "0", "1", anything else means 2
   std::uint8_t reserved140[768];
   char chPersistentConnection[128];     // "1" when the connection persists
+  std::uint8_t reserved1036[4];
 };
 
 static_assert(std::is_standard_layout_v<SSO_STATUS> && std::is_trivially_copyable_v<SSO_STATUS>);
-static_assert(sizeof(SSO_STATUS) == 1036);
+static_assert(sizeof(SSO_STATUS) == 1040);
 static_assert(offsetof(SSO_STATUS, bSettingsExist) == 0);
 static_assert(offsetof(SSO_STATUS, bEnable) == 4);
 static_assert(offsetof(SSO_STATUS, chSavePasswordMode) == 12);

@@ -180,7 +180,8 @@ TEST_F(AdapterRadioTest, TheAdapterTellsItsIdentityAndCapabilities) {
   Start("[adapter]\nname = Card\nmac = 02:11:22:33:44:55\ncurrent_mac = 06:11:22:33:44:66\n"
         "device_model = 7\ndriver_desc = \"Qentra Wireless Adapter\"\n"
         "driver_name = drivers\\qe7.sys\neeprom_version = 1.2\nfirmware_version = 4.3\n"
-        "supports_11a = no\nsupports_11n = yes\nsupports_ap_mode = no\npower_save = yes\n");
+        "supports_11a = no\nsupports_11n = yes\nsupports_ap_mode = no\npower_save = yes\n"
+        "adhoc_wpa2_aes = no\n");
   std::int32_t model = -1;
   EXPECT_EQ(QEWL_GetCurrentDeviceModel(&model), QEWL_ERROR_SUCCESS);
   EXPECT_EQ(model, 7);
@@ -208,6 +209,7 @@ TEST_F(AdapterRadioTest, TheAdapterTellsItsIdentityAndCapabilities) {
   EXPECT_EQ(QEWL_Is80211ASupport(), 0);
   EXPECT_EQ(QEWL_Is80211NSupport(), 1);
   EXPECT_EQ(QEWL_IsSupportAPMode(), 0);
+  EXPECT_EQ(QEWL_WlanIsAdhocSupportWPA2AES(), 0);
   EXPECT_EQ(QEWL_ReadPSMode(), 1);
 }
 
@@ -220,6 +222,7 @@ TEST_F(AdapterRadioTest, WithoutAnAdapterTheIdentityCallsFail) {
   EXPECT_EQ(QEWL_GetCurrentDeviceModel(&model), 0);
   EXPECT_EQ(QEWL_QueryMacAddrs(mac), 0);
   EXPECT_EQ(QEWL_ReadDriverDesc(text, sizeof text), 0);
+  EXPECT_EQ(QEWL_WlanIsAdhocSupportWPA2AES(), 0);
   EXPECT_EQ(QEWL_QueryEEPROMVersion(&version) & 0xFF, 0);
   EXPECT_EQ(QEWL_QueryFWVersion(&version), 0);
 }

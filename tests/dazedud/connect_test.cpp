@@ -96,6 +96,10 @@ password = "Correct-Horse-7"
 identity = visitor
 password = "expired-1"
 password_expired = yes
+[account]
+identity = carol
+password = "Lab-Pass-3"
+domain = LAB
 )";
 
 // The PSK of "password" on "IEEE".
@@ -298,6 +302,29 @@ TEST_F(ConnectTest, AnExpiredPasswordIsChangedThroughTheAgentsPrompt) {
             (Codes{5, 6, 7, 14, 29, 32}));
 }
 
+// The prompt hands the domain over for the next attempt with the current
+// settings; an account of a domain lets in no identity of another one.
+TEST_F(ConnectTest, TheServerChecksTheDomainWrittenForTheIdentity) {
+  EXPECT_EQ(Connect(WithEap(Profile("Corp", 6, 6), 0, "carol", "Lab-Pass-3")),
+            (Codes{5, 6, 7, 16, 4}));
+  const QN_802_11_SSID corp{4, {'C', 'o', 'r', 'p'}};
+  struct Case {
+    const char* domain;
+    Codes codes;
+  };
+  const Case cases[] = {
+      {"lab", {5, 6, 7, 14, 29, 32}},
+      {"OFFICE", {5, 6, 7, 16, 4}},
+      {"", {5, 6, 7, 16, 4}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(QEWL_WriteDomainName(c.domain), QEWL_ERROR_SUCCESS);
+    ASSERT_EQ(QEWL_SetSSID(corp), QEWL_ERROR_SUCCESS);
+    machine.AdvanceBy(25000);
+    EXPECT_EQ(Listener::TakeCodes(), c.codes) << c.domain;
+  }
+}
+
 TEST_F(ConnectTest, EapFastProvisionsAPacOnceAndUsesItAfterwards) {
   WLANPROFILE fast = WithEap(Profile("Corp", 6, 6), 3, "alice", "Correct-Horse-7");
   fast.bPAC = 1;
@@ -362,6 +389,8 @@ TEST_F(ConnectTest, TheNativeReconnectTakesTheStatusRecordBack) {
 }
 
 TEST_F(ConnectTest, AnAdHocNetworkNobodyRunsIsStartedByTheAdapter) {
+  // The adapter may secure a network of its own with WPA2 and AES.
+  EXPECT_EQ(QEWL_WlanIsAdhocSupportWPA2AES(), 1);
   WLANPROFILE adHoc = Profile("Pairing", 0, 1);
   adHoc.enumNetworkType = 0;
   adHoc.lFreq = QEWL_ChannelToFrequency(11);

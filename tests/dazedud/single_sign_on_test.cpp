@@ -24,13 +24,18 @@ class SingleSignOnTest : public ::testing::Test {
   void TearDown() override { UnbindDriverApi(); }
 
   // The status as callers read it: settings exist, enabled, credential
-  // mode text, persistent text.
+  // mode text, persistent text. The library fills the whole 1,040-byte
+  // record and nothing past it.
   static std::string Status() {
-    SSO_STATUS status;
-    std::memset(&status, 0x5A, sizeof status);
-    if (QEWL_ReadSSOStatus(&status) != 0) return "failed";
-    return std::to_string(status.bSettingsExist) + std::to_string(status.bEnable) + " " +
-           status.chSavePasswordMode + " " + status.chPersistentConnection;
+    unsigned char buffer[sizeof(SSO_STATUS) + 16];
+    std::memset(buffer, 0x5A, sizeof buffer);
+    auto* status = reinterpret_cast<SSO_STATUS*>(buffer);
+    if (QEWL_ReadSSOStatus(status) != QEWL_ERROR_SUCCESS) return "failed";
+    for (std::size_t i = sizeof(SSO_STATUS); i < sizeof buffer; ++i) {
+      if (buffer[i] != 0x5A) return "wrote past the record";
+    }
+    return std::to_string(status->bSettingsExist) + std::to_string(status->bEnable) + " " +
+           status->chSavePasswordMode + " " + status->chPersistentConnection;
   }
   static std::string CurrentProfile() {
     char name[128];
@@ -86,6 +91,27 @@ TEST_F(SingleSignOnTest, ChangesAreStoredAndOutliveARestart) {
   machine.RestartLibrary();
   EXPECT_EQ(Status(), "10 0 0");
   EXPECT_EQ(CurrentProfile(), "-");
+}
+
+// Only older systems hook the supplicant for the logon, and only while the
+// settings exist.
+TEST_F(SingleSignOnTest, TheSupplicantIsReleasedOnlyWhereTheLogonHooksIt) {
+  struct Case {
+    const char* keys;
+    std::int32_t result;
+  };
+  const Case cases[] = {
+      {"os = 9\nsso = on\n", QEWL_ERROR_SUCCESS},
+      {"os = 9\nsso = off\n", QEWL_ERROR_SUCCESS},
+      {"os = 9\n", 0},
+      {"os = 10\nsso = on\n", 0},
+  };
+  int folder = 0;
+  for (const Case& c : cases) {
+    Start(std::string(c.keys) + "state_folder = release" + std::to_string(++folder) + "\n");
+    EXPECT_EQ(QEWL_WriteSSOReleaseSUP(), c.result) << c.keys;
+    UnbindDriverApi();
+  }
 }
 
 TEST_F(SingleSignOnTest, ProfileInformationComesFromTheStoredProfile) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "agent/tray_commands.h"
@@ -32,6 +33,11 @@ T Symbol(void* library, const char* name) {
 AppMachine::AppMachine() {
   SetModulePath(kProgramPath);
   CopyFile(QE_DAZEDUD_PATH, kLibraryPath);
+  // The default world's certificate files, installed beside the library.
+  const std::filesystem::path certificates = QE_SOURCE_DIR "/dazedud/certificates";
+  for (const auto& file : std::filesystem::directory_iterator(certificates)) {
+    CopyFile(file.path(), ProgramFolder() + "certificates\\" + file.path().filename().string());
+  }
   CopyFile(QE_SOURCE_DIR "/lang/Lang0409.ini", ProgramFolder() + "Languages\\Lang0409.ini");
   // The same file the program will load: one instance of the library, which
   // the test controls and gives the machine's clock, threads and queues.

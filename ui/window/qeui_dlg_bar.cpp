@@ -301,8 +301,9 @@ void CQeUI2008Dlg::ShoworHideSTAButton() {
   if (m_pAgent && m_pAgent->m_bHideAPButton && admin) takeOut(BTN_SOFTAP, "SoftAP");
   if (ssoInSequence) {
     SSO_STATUS sso{};
-    QEWL_ReadSSOStatus(&sso);
-    const bool available = QEWL_IsZeroConfig() == 0 && admin && sso.bSettingsExist == 1;
+    const bool read = QEWL_ReadSSOStatus(&sso) == QEWL_ERROR_SUCCESS;
+    const bool available =
+        read && QEWL_IsZeroConfig() == 0 && admin && sso.bSettingsExist == 1;
     if (!available) takeOut(BTN_SSO, "SSO");
   }
   if (ccxInSequence && IsSoftApSystem() && DAZEDUD.CCXForWin7 == 0) takeOut(BTN_CCX, "CCX");
