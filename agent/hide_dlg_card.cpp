@@ -12,9 +12,8 @@
 #include "agent/hide_dlg.h"
 #include "app/debug_log.h"
 #include "app/language_table.h"
-#include "driver/advance_apply.h"
+#include "driver/adapter_additions.h"
 #include "driver/api.h"
-#include "driver/record_dumps.h"
 #include "driver/shared_state.h"
 #include "platform/process.h"
 
@@ -251,30 +250,7 @@ void CHideDlg::InitCard_SetOidFromReg(bool bSetAdvance, bool bConnect) {
   WPS_CREDENTIAL_TABLE wpsTable{};
   QEWL_ReadWPSProfile(&wpsConfig, &wpsTable);
 
-  // What is read here goes into the profile after the stored profile
-  // itself, so that the stored one does not overwrite it.
-  DebugPrint("[QeUI] call QEWL_ReadCCX2Cont()\n");
-  CCX2_CONTROL ccx{};
-  QEWL_ReadCCX2Cont(&ccx);
-  DebugPrint("[QeUI] QEWL_ReadCCX2Cont() return...\n");
-  DumpCCX2Ctrl(ccx);
-  QN_802_11_STA_CONFIG station{};
-  std::uint32_t countryRegion = 0;
-  if (bSetAdvance) {
-    DebugPrint("[QeUI] bSetAdvance is TRUE\n");
-    DebugPrint("[QeUI] call QEWL_ReadAdvanceCfgData()\n");
-    ADVANCE_CONFIG_DATA stored{};
-    QEWL_ReadAdvanceCfgData(&stored);
-    DebugPrint("[QeUI] QEWL_ReadAdvanceCfgData() return...\n");
-    DumpAdvanceCfg(stored);
-    const ADVANCE_OID applied = AdvanceOidFromConfig(stored);
-    DebugPrint("[QeUI] Before call QEWL_SetAdvanceSetting()...\n");
-    DumpAdvanceOID(applied);
-    DebugPrint("[QeUI] call QEWL_SetAdvanceSetting()\n");
-    QEWL_SetAdvanceSetting(applied);
-    QEWL_QuerySTAConfig(&station);
-    countryRegion = PackCountryRegion(stored);
-  }
+  const AdapterAdditions additions = ReadAdapterAdditions(bSetAdvance);
   if (ProfilePagePort* profiles = WindowPort(&ConfigWindow::ProfilePage)) {
     profiles->ClearActiveProfile();
   }
@@ -297,12 +273,7 @@ void CHideDlg::InitCard_SetOidFromReg(bool bSetAdvance, bool bConnect) {
     ReadActiveProfile();
   }
 
-  g_pCurrentProfile->CCX2Control = ccx;
-  if (bSetAdvance) {
-    g_pCurrentProfile->configSta = station;
-    g_pCurrentProfile->nCountryRegion = countryRegion;
-  }
-  g_pCurrentProfile->bSetAdvance = bSetAdvance ? 1 : 0;
+  additions.AddTo(*g_pCurrentProfile);
   if (bConnect) {
     DebugPrint("[QeUI] bConnect is TRUE\n");
     DebugPrint("[QeUI] Insert profile type action!\n");

@@ -6,10 +6,9 @@
 
 #include "agent/agent_messages.h"
 #include "app/debug_log.h"
-#include "driver/advance_apply.h"
+#include "driver/adapter_additions.h"
 #include "driver/api.h"
 #include "driver/profile_values.h"
-#include "driver/record_dumps.h"
 #include "driver/shared_state.h"
 #include "ui/profiles/page_profile_dlg.h"
 #include "ui/profiles/profile_list_rules.h"
@@ -36,28 +35,7 @@ void CPageProfileDlg::SetOidFromReg(bool bSetAdvance) {
   const auto wpsTable = std::make_unique<WPS_CREDENTIAL_TABLE>();
   QEWL_ReadWPSProfile(wpsConfig.get(), wpsTable.get());
 
-  DebugPrint("[QeUI] call QEWL_ReadCCX2Cont()\n");
-  CCX2_CONTROL ccx{};
-  QEWL_ReadCCX2Cont(&ccx);
-  DebugPrint("[QeUI] QEWL_ReadCCX2Cont() return...\n");
-  DumpCCX2Ctrl(ccx);
-  QN_802_11_STA_CONFIG station{};
-  std::uint32_t countryRegion = 0;
-  if (bSetAdvance) {
-    DebugPrint("[QeUI] bSetAdvance is TRUE\n");
-    DebugPrint("[QeUI] call QEWL_ReadAdvanceCfgData()\n");
-    ADVANCE_CONFIG_DATA stored{};
-    QEWL_ReadAdvanceCfgData(&stored);
-    DebugPrint("[QeUI] QEWL_ReadAdvanceCfgData() return...\n");
-    DumpAdvanceCfg(stored);
-    const ADVANCE_OID applied = AdvanceOidFromConfig(stored);
-    DebugPrint("[QeUI] Before call QEWL_SetAdvanceSetting()...\n");
-    DumpAdvanceOID(applied);
-    DebugPrint("[QeUI] call QEWL_SetAdvanceSetting()\n");
-    QEWL_SetAdvanceSetting(applied);
-    QEWL_QuerySTAConfig(&station);
-    countryRegion = PackCountryRegion(stored);
-  }
+  const AdapterAdditions additions = ReadAdapterAdditions(bSetAdvance);
   if (wpsFlag != 0) return;
 
   DebugPrint("[QeUI] WPS flag is FALSE\n");
@@ -69,12 +47,7 @@ void CPageProfileDlg::SetOidFromReg(bool bSetAdvance) {
   m_bActiveProfile = !BoundedText(name, sizeof name).empty();
   DebugPrint("[QeUI] m_bActiveProfile = %d\n", m_bActiveProfile ? 1 : 0);
 
-  m_actionProfile.CCX2Control = ccx;
-  m_actionProfile.bSetAdvance = bSetAdvance ? 1 : 0;
-  if (bSetAdvance) {
-    m_actionProfile.configSta = station;
-    m_actionProfile.nCountryRegion = countryRegion;
-  }
+  additions.AddTo(m_actionProfile);
   ACTION_DATA action;
   if (!ACTION_DATA::Make(actionTypeProfile, &m_actionProfile, action)) return;
   m_actionPending = std::move(action);
