@@ -96,7 +96,9 @@ wait_for() {
 }
 
 if [ -n "$virtual" ]; then
-  wait_for 8
+  # Long enough for the agent to connect the stored profile and show it
+  # in the tray.
+  wait_for 12
   mkdir -p "$root/build/screenshots"
   shot="$root/build/screenshots/qeui-$(date +%Y%m%d-%H%M%S).png"
   import -display "$DISPLAY" -window root "$shot"
