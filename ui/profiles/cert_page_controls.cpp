@@ -1,6 +1,7 @@
 #include "ui/profiles/cert_page_controls.h"
 
 #include "app/language_table.h"
+#include "platform/window.h"
 #include "ui/controls/shade_button.h"
 
 namespace cert_page {
@@ -24,6 +25,15 @@ std::array<plat::ControlTemplate, 9> Controls(int headingId, const std::string* 
       {IDC_EXPIRATION_LABEL,  K::Static, kLabelX, Row(4) + 4, kLabelW, 9,  &L.IDS_EXPIREON},
       {IDC_EXPIRATION,        K::Static, kValueX, Row(4) + 4, kValueW, 9},
   }};
+}
+
+void SetFont(plat::Hwnd page, const std::array<plat::ControlTemplate, 9>& controls,
+             plat::Font& font) {
+  constexpr int kFontHeight = 16;
+  font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL, g_Language.nCharSet});
+  for (const plat::ControlTemplate& control : controls) {
+    plat::SetWindowFont(plat::GetDlgItem(page, control.id), font, false);
+  }
 }
 
 }  // namespace cert_page

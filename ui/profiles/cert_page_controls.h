@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/dialog_template.h"
+#include "platform/graphics.h"
+#include "platform/types.h"
 
 namespace cert_page {
 
@@ -26,5 +28,10 @@ inline constexpr int kWidth = 482, kHeight = 87;
 
 // The page's controls under the heading `headingId` with the text `heading`.
 std::array<plat::ControlTemplate, 9> Controls(int headingId, const std::string* heading);
+
+// Makes `font` the pages' font (16 pixels, the language's face and character set) and gives it
+// to each of `controls` on `page`.
+void SetFont(plat::Hwnd page, const std::array<plat::ControlTemplate, 9>& controls,
+             plat::Font& font);
 
 }  // namespace cert_page

@@ -14,4 +14,16 @@ const plat::DialogTemplate kTemplate{
 
 }  // namespace
 
-CPageASCertDlg::CPageASCertDlg() : CPage(kTemplate, {}) {}
+const ui::Command<CPageASCertDlg> CPageASCertDlg::kCommands[] = {
+    {cert_page::IDC_BROWSE, BN_CLICKED, &CPageASCertDlg::OnBrowse},
+};
+
+CPageASCertDlg::CPageASCertDlg() : CPage(kTemplate, {kCommands}) {}
+
+void CPageASCertDlg::OnInitPage() { cert_page::SetFont(GetHwnd(), kControls, m_font); }
+
+void CPageASCertDlg::OnBrowse() { cert_page::Browse(GetHwnd(), cert_page::kAuthority, m_texts); }
+
+void CPageASCertDlg::ShowPath(const std::string& path) {
+  cert_page::ShowStored(GetHwnd(), cert_page::kAuthority, path, m_texts);
+}

@@ -14,4 +14,16 @@ const plat::DialogTemplate kTemplate{
 
 }  // namespace
 
-CPageUserCertDlg::CPageUserCertDlg() : CPage(kTemplate, {}) {}
+const ui::Command<CPageUserCertDlg> CPageUserCertDlg::kCommands[] = {
+    {cert_page::IDC_BROWSE, BN_CLICKED, &CPageUserCertDlg::OnBrowse},
+};
+
+CPageUserCertDlg::CPageUserCertDlg() : CPage(kTemplate, {kCommands}) {}
+
+void CPageUserCertDlg::OnInitPage() { cert_page::SetFont(GetHwnd(), kControls, m_font); }
+
+void CPageUserCertDlg::OnBrowse() { cert_page::Browse(GetHwnd(), cert_page::kUser, m_texts); }
+
+void CPageUserCertDlg::ShowPath(const std::string& path) {
+  cert_page::ShowStored(GetHwnd(), cert_page::kUser, path, m_texts);
+}

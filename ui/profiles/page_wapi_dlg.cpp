@@ -1,5 +1,15 @@
 #include "ui/profiles/page_wapi_dlg.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/debug_log.h"
+#include "app/language_table.h"
+#include "platform/layout.h"
+#include "platform/window.h"
+#include "ui/controls/shade_button.h"
+
 namespace {
 
 using K = plat::ControlKind;
@@ -16,6 +26,127 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 502, 115, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
+constexpr int kButtonFontHeight = 20;
+
+std::string PathOf(const char (&field)[256]) {
+  return std::string(BoundedText(field, sizeof field));
+}
+
+void PutPath(char (&field)[256], const std::string& path) {
+  std::memset(field, 0, sizeof field);
+  std::memcpy(field, path.data(), std::min(path.size(), sizeof field - 1));
+}
+
 }  // namespace
 
 CPageWAPIDlg::CPageWAPIDlg() : CPage(kTemplate, {}) {}
+
+CPageWAPIDlg::~CPageWAPIDlg() = default;
+
+void CPageWAPIDlg::OnInitPage() {
+  m_font = plat::Font({g_Language.strFaceName, kButtonFontHeight, FW_NORMAL,
+                       g_Language.nCharSet});
+  m_pHost = std::make_unique<CPageHostDlg>();
+  if (!m_pHost->Create(GetHwnd())) return;
+  const plat::Rect hostArea =
+      plat::ScreenToClient(GetHwnd(), plat::GetWindowRect(Item(IDC_TAB_HOST)));
+  plat::MoveWindow(m_pHost->GetHwnd(), hostArea);
+  plat::ShowWindow(m_pHost->GetHwnd(), SW_SHOW);
+  if (!CreateSubTabs()) return;
+  // The sub-page area, in the tab host's co-ordinates.
+  const plat::Rect area =
+      plat::ScreenToClient(m_pHost->GetHwnd(), plat::GetWindowRect(Item(IDC_TAB_AREA)));
+  m_pHost->PlacePages(area, SUBTAB_USER_CERT);
+}
+
+bool CPageWAPIDlg::CreateSubTabs() {
+  struct SubTabInfo {
+    int button;
+    int placeholder;
+    const std::string* caption;
+    CResizeDlg* page;
+  };
+  const SubTabInfo tabs[kSubTabCount] = {
+      {IDC_USER_CERT_BUTTON, IDC_TAB_USER_CERT, &g_Language.IDS_TAB_WAPI_USER_CERT, &m_userPage},
+      {IDC_AS_CERT_BUTTON, IDC_TAB_AS_CERT, &g_Language.IDS_TAB_WAPI_AS_CERT, &m_asPage},
+  };
+  for (int tab = 0; tab < kSubTabCount; ++tab) {
+    const SubTabInfo& info = tabs[tab];
+    const plat::Hwnd button =
+        CreateSubTabButton(info.button, info.placeholder, info.caption->c_str());
+    if (!button || !info.page->CreatePage(m_pHost->GetHwnd())) {
+      DebugPrint("[QeUI] CPageWAPIDlg: a certificate page could not be created\n");
+      return false;
+    }
+    m_buttons[static_cast<std::size_t>(tab)] = button;
+    m_pHost->AddPage(*info.page, button, tab);
+  }
+  return true;
+}
+
+plat::Hwnd CPageWAPIDlg::CreateSubTabButton(int id, int placeholder, const char* caption) {
+  const plat::ControlTemplate row{id, K::Custom, 0, 0, 0, 0, caption, WS_TABSTOP,
+                                  &CShadeButton::kClass, 0, true};
+  const plat::Hwnd button = plat::CreateControl(GetHwnd(), row);
+  if (!button) return nullptr;
+  ShadeStyle style;
+  style.pattern = kShadeMetal;
+  style.granularity = 8;
+  style.highlight = 40;
+  style.colouring = 5;
+  style.colouringColour = 0;
+  style.hoverColour = plat::Rgb(0xB4, 0xB4, 0xB4);
+  style.selectedColour = plat::Rgb(0, 0xFF, 0);
+  plat::ControlObject<CShadeButton>(button)->SetShade(style);
+  plat::SetWindowFont(button, m_font, false);
+  plat::MoveWindow(button, plat::ScreenToClient(GetHwnd(), plat::GetWindowRect(Item(placeholder))));
+  return button;
+}
+
+bool CPageWAPIDlg::OnCommand(int id, int code, plat::Hwnd control) {
+  // The sub-tab buttons lie on the page, above the tab host: their clicks select the host's
+  // pages.
+  const bool subTab =
+      control && std::find(m_buttons.begin(), m_buttons.end(), control) != m_buttons.end();
+  if (subTab && m_pHost) {
+    plat::SendMessage(m_pHost->GetHwnd(), WM_COMMAND,
+                      plat::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
+                      reinterpret_cast<plat::LParam>(control));
+    return true;
+  }
+  return CPage::OnCommand(id, code, control);
+}
+
+void CPageWAPIDlg::SelectSubTab(SubTab tab) {
+  if (m_pHost && m_pHost->PageCount() == kSubTabCount) m_pHost->SelectPage(tab);
+}
+
+void CPageWAPIDlg::ResetCertificates() {
+  if (m_userPage.GetHwnd()) m_userPage.ShowPath("");
+  if (m_asPage.GetHwnd()) m_asPage.ShowPath("");
+  SelectSubTab(SUBTAB_USER_CERT);
+}
+
+void CPageWAPIDlg::ShowProfile(const WLANPROFILE& profile) {
+  if (m_userPage.GetHwnd()) m_userPage.ShowPath(PathOf(profile.chUserCertPath));
+  if (m_asPage.GetHwnd()) m_asPage.ShowPath(PathOf(profile.chASCertPath));
+  SelectSubTab(SUBTAB_USER_CERT);
+}
+
+void CPageWAPIDlg::StoreProfile(WLANPROFILE& profile) const {
+  PutPath(profile.chUserCertPath, m_userPage.Path());
+  PutPath(profile.chASCertPath, m_asPage.Path());
+}
+
+void CPageWAPIDlg::OnDestroy() {
+  for (plat::Hwnd& button : m_buttons) {
+    if (button) plat::DestroyWindow(button);
+    button = nullptr;
+  }
+  for (CResizeDlg* page : {static_cast<CResizeDlg*>(&m_userPage),
+                           static_cast<CResizeDlg*>(&m_asPage)}) {
+    if (page->GetHwnd()) plat::DestroyWindow(page->GetHwnd());
+  }
+  if (m_pHost && m_pHost->GetHwnd()) plat::DestroyWindow(m_pHost->GetHwnd());
+  CPage::OnDestroy();
+}
