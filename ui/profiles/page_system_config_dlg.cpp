@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "app/language_table.h"
 #include "driver/api.h"
@@ -295,7 +296,7 @@ void CPageSystemConfigDlg::BuildChannelList() {
   std::int32_t mode = 0;
   QEWL_QueryWirelessMode(&mode);
   std::uint8_t channels[256] = {};
-  std::int32_t count = 0;
+  std::int32_t count = static_cast<std::int32_t>(std::size(channels));
   QEWL_GetAvailableChannels(m_values.networkType, mode, m_nAdhocMode, channels, &count, 1);
   const plat::ComboBox box(Item(IDC_CHANNEL));
   box.ResetContent();

@@ -105,6 +105,7 @@ class CPageSystemConfigDlg : public CPage<CPageSystemConfigDlg> {
   const Values& TakeValues();
   const Values& GetValues() const { return m_values; }
   void SetPreviousName(const std::string& name) { m_values.previousName = name; }
+  void SetName(const std::string& name) { m_values.name = name; }
   // Puts the page's part of a record.
   void FillRecord(WLANPROFILE& record) const;
 

@@ -201,6 +201,7 @@ void CProfileEditorDlg::PrepareNew(const BSS_ENTRY* entry, const std::string& na
 
 void CProfileEditorDlg::PrepareEdit(const std::string& name, const std::string& number) {
   m_pSystem->SetFromSiteSurvey(false);
+  m_pSystem->SetName(name);
   m_pSystem->SetPreviousName(name);
   m_strPreviousNumber = number;
   ReadProfileIntoPages();

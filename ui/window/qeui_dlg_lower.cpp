@@ -171,6 +171,11 @@ void CQeUI2008Dlg::OnChangePage(plat::WParam page) {
     for (int steps = 0; button->order < 1 && steps < kButtonCount; ++steps) OnLeft();
   }
   ClickBarButton(number);
+  // A page already shown is not shown again: the profile list is read again here.
+  if (auto* profiles = dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE));
+      profiles && number == BTN_PROFILE) {
+    profiles->RefreshProfileList(false);
+  }
 }
 
 void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) {
