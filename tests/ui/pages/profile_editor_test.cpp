@@ -79,6 +79,34 @@ TEST_F(ProfileEditorTest, AddProposesNameAndNumberAndStoresTheNewProfile) {
   EXPECT_EQ(Column(2).size(), 2u);
 }
 
+TEST_F(ProfileEditorTest, NetworkTypeMenuSwitchesTheDependentControls) {
+  ASSERT_NO_FATAL_FAILURE(Start({}));
+  Click(P::IDC_ADD);
+  ui->AnswerMenu(S::ID_ADHOC);
+  ui->Click(Sys(S::IDC_NETTYPE));
+  ASSERT_FALSE(ui->MenusShown().empty());
+  EXPECT_FALSE(ui->MenusShown().back()[0].Grayed());
+  EXPECT_EQ(ui->Text(Sys(S::IDC_NETTYPE)), g_Language.IDS_ADHOC);
+  EXPECT_TRUE(ui->Visible(Sys(S::IDC_CHANNEL)));
+  EXPECT_GT(ui->Items(Sys(S::IDC_CHANNEL)).size(), 0u);
+  EXPECT_EQ(ui->Selection(Sys(S::IDC_CHANNEL)), 0);
+  EXPECT_FALSE(ui->Enabled(Sys(S::IDC_CAM)));
+  EXPECT_TRUE(ui->Enabled(Sys(S::IDC_PREAMBLE)));
+  const plat::Hwnd dot1x =
+      Editor().TabPage(E::TAB_AUTH_ENCRY)->Item(CPageAuthEncryDlg::IDC_USE_8021X);
+  EXPECT_FALSE(ui->Visible(dot1x));
+
+  ui->AnswerMenu(S::ID_PREAMBLE_LONG);
+  ui->Click(Sys(S::IDC_PREAMBLE));
+  ui->AnswerMenu(S::ID_INFRA);
+  ui->Click(Sys(S::IDC_NETTYPE));
+  EXPECT_FALSE(ui->Visible(Sys(S::IDC_CHANNEL)));
+  EXPECT_TRUE(ui->Enabled(Sys(S::IDC_CAM)));
+  // Infrastructure takes the preamble back to Auto.
+  EXPECT_EQ(ui->Text(Sys(S::IDC_PREAMBLE)), g_Language.IDS_SYS_AUTO);
+  EXPECT_FALSE(ui->Enabled(Sys(S::IDC_PREAMBLE)));
+}
+
 // The show of the editor resets the 802.1X values it collects; an edit's record is loaded
 // after it, so that OK stores back what the record held.
 TEST_F(ProfileEditorTest, EditKeepsWhatTheRecordHolds) {
