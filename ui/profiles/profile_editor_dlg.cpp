@@ -214,7 +214,6 @@ void CProfileEditorDlg::ReadProfileIntoPages() {
   WLANPROFILE record{};
   QEWL_ReadProfileData(&record, previous.c_str());
   m_pSystem->LoadRecord(record);
-  // The record's name is the list's, letter case included.
   m_security = record;
   m_strPreviousNumber = m_pSystem->GetValues().number;
   std::int32_t count = 0;
