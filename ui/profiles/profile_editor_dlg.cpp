@@ -1,7 +1,18 @@
 #include "ui/profiles/profile_editor_dlg.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "agent/agent_globals.h"
+#include "app/debug_log.h"
 #include "app/language_table.h"
+#include "driver/api.h"
+#include "driver/profile_values.h"
+#include "driver/shared_state.h"
+#include "platform/controls/button.h"
+#include "platform/layout.h"
 #include "ui/controls/shade_button.h"
+#include "ui/window/window_messages.h"
 
 namespace {
 
@@ -24,6 +35,205 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 529, 150, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
+// The view's font: 20 pixels a line (16 on a small desktop).
+constexpr int kFontHeight = 16;
+constexpr int kSmallFontHeight = 13;
+// The inner host lies this many pixels below the tab area's placeholder.
+constexpr int kHostDrop = 2;
+
+// The inner codes the 802.1X values start with.
+constexpr std::int32_t kDefaultInnerCode = 26;
+
 }  // namespace
 
-CProfileEditorDlg::CProfileEditorDlg() : CPage(kTemplate, {}) {}
+const ui::Command<CProfileEditorDlg> CProfileEditorDlg::kCommands[] = {
+    {IDC_OK, BN_CLICKED, &CProfileEditorDlg::OnOk},
+    {IDC_CANCEL, BN_CLICKED, &CProfileEditorDlg::OnCancelButton},
+};
+
+CProfileEditorDlg::CProfileEditorDlg() : CPage(kTemplate, {kCommands}) {}
+
+CProfileEditorDlg::~CProfileEditorDlg() {
+  // While the tabs still exist: the destruction takes them down in order.
+  if (HasWindow()) plat::DestroyWindow(GetHwnd());
+}
+
+CResizeDlg* CProfileEditorDlg::TabPage(Tab tab) const {
+  switch (tab) {
+    case TAB_SYSCONFIG:
+      return m_pSystem.get();
+    case TAB_AUTH_ENCRY:
+      return m_pAuthEncry.get();
+    case TAB_8021X:
+      return m_p8021x.get();
+    case TAB_WAPI:
+      return m_pWapi.get();
+    default:
+      return nullptr;
+  }
+}
+
+void CProfileEditorDlg::OnInitPage() {
+  m_font = plat::Font({g_Language.strFaceName, G_bHideTabIcon ? kSmallFontHeight : kFontHeight,
+                       FW_NORMAL, g_Language.nCharSet});
+  m_pHost = std::make_unique<CPageHostDlg>();
+  if (!m_pHost->Create(GetHwnd())) return;
+  // The host lies on the tab area, under the tab buttons.
+  const plat::Rect area = plat::ScreenToClient(GetHwnd(), plat::GetWindowRect(Item(IDC_TAB_AREA)));
+  plat::MoveWindow(m_pHost->GetHwnd(), {area.left, area.top + kHostDrop, area.right,
+                                        area.bottom + kHostDrop});
+  plat::ShowWindow(m_pHost->GetHwnd(), SW_SHOW);
+  if (!CreateTabs()) return;
+  m_pHost->PlacePages({0, 0, area.Width(), area.Height()}, TAB_SYSCONFIG);
+  m_pSystem->SetAdhocListener([this] { OnAdhocChosen(); });
+  plat::EnableWindow(m_tabButtons[TAB_8021X], false);
+  if (DAZEDUD.SupportWAPI == 0) plat::ShowWindow(m_tabButtons[TAB_WAPI], SW_HIDE);
+  for (const int id : {IDC_OK, IDC_CANCEL}) plat::SetWindowFont(Item(id), m_font, false);
+}
+
+bool CProfileEditorDlg::CreateTabs() {
+  struct TabInfo {
+    int button;
+    int placeholder;
+    const std::string* caption;
+  };
+  const TabInfo tabs[kTabCount] = {
+      {IDC_SYSCONFIG_BUTTON, IDC_TAB_SYSCONFIG, &g_Language.IDS_TAB_SYSCONFIG},
+      {IDC_AUTH_ENCRY_BUTTON, IDC_TAB_AUTH_ENCRY, &g_Language.IDS_AUTH_ENCRY},
+      {IDC_8021X_BUTTON, IDC_TAB_8021X, &g_Language.IDS_TAB8021X},
+      {IDC_WAPI_BUTTON, IDC_TAB_WAPI, &g_Language.IDS_TAB_WAPI},
+  };
+  m_pSystem = std::make_unique<CPageSystemConfigDlg>();
+  m_pAuthEncry = std::make_unique<CPageAuthEncryDlg>();
+  m_p8021x = std::make_unique<CPage8021XDlg>();
+  m_pWapi = std::make_unique<CPageWAPIDlg>();
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    const TabInfo& info = tabs[tab];
+    const plat::Hwnd button = CreateTabButton(info.button, info.placeholder, info.caption->c_str());
+    CResizeDlg& page = *TabPage(static_cast<Tab>(tab));
+    if (!button || !page.CreatePage(m_pHost->GetHwnd())) return false;
+    m_tabButtons[static_cast<std::size_t>(tab)] = button;
+    m_pHost->AddPage(page, button, tab);
+  }
+  return true;
+}
+
+plat::Hwnd CProfileEditorDlg::CreateTabButton(int id, int placeholder, const char* caption) {
+  const plat::ControlTemplate row{id, K::Custom, 0, 0, 0, 0, caption, WS_TABSTOP,
+                                  &CShadeButton::kClass, 0, true};
+  const plat::Hwnd button = plat::CreateControl(GetHwnd(), row);
+  if (!button) return nullptr;
+  ShadeStyle style;
+  style.pattern = kShadeMetal;
+  style.granularity = 8;
+  style.highlight = 40;
+  style.colouring = 5;
+  style.colouringColour = 0;
+  style.hoverColour = plat::Rgb(0xB4, 0xB4, 0xB4);
+  style.selectedColour = plat::Rgb(0, 0xFF, 0);
+  plat::ControlObject<CShadeButton>(button)->SetShade(style);
+  plat::SetWindowFont(button, m_font, false);
+  plat::MoveWindow(button, plat::ScreenToClient(GetHwnd(), plat::GetWindowRect(Item(placeholder))));
+  return button;
+}
+
+bool CProfileEditorDlg::OnCommand(int id, int code, plat::Hwnd control) {
+  // The tab buttons lie on the editor, above the host: their clicks select the host's pages.
+  const bool tabButton = control && std::find(m_tabButtons.begin(), m_tabButtons.end(),
+                                              control) != m_tabButtons.end();
+  if (tabButton && m_pHost) {
+    plat::SendMessage(m_pHost->GetHwnd(), WM_COMMAND,
+                      plat::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
+                      reinterpret_cast<plat::LParam>(control));
+    return true;
+  }
+  return CPage::OnCommand(id, code, control);
+}
+
+void CProfileEditorDlg::OnDestroy() {
+  for (plat::Hwnd& button : m_tabButtons) {
+    if (button) plat::DestroyWindow(button);
+    button = nullptr;
+  }
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    if (CResizeDlg* page = TabPage(static_cast<Tab>(tab)); page && page->GetHwnd()) {
+      plat::DestroyWindow(page->GetHwnd());
+    }
+  }
+  if (m_pHost && m_pHost->GetHwnd()) plat::DestroyWindow(m_pHost->GetHwnd());
+  CPage::OnDestroy();
+}
+
+void CProfileEditorDlg::OnShown() {
+  ResetCollected();
+  SelectTab(TAB_SYSCONFIG);
+}
+
+void CProfileEditorDlg::SelectTab(Tab tab) {
+  if (m_pHost && m_pHost->PageCount() == kTabCount) m_pHost->SelectPage(tab);
+}
+
+void CProfileEditorDlg::ResetCollected() {
+  WLANPROFILE& s = m_security;
+  s = WLANPROFILE{};
+  s.enumAuthenMode = kAuthOpenSystem;
+  s.enumEncryStatus = kEncryNone;
+  s.wepDefaultKey = 1;
+  s.enumAuthenProtocol = kEapPeap;
+  s.enumTunnel = kDefaultInnerCode;
+  s.enumProvisioningTunnel = kDefaultInnerCode;
+  s.nPasswordMode = 1;
+  s.bCacheUserInfo = 1;
+  s.bProvision = 1;
+  m_pacList.clear();
+}
+
+void CProfileEditorDlg::PrepareNew(const BSS_ENTRY* entry, const std::string& name,
+                                   const std::string& number, std::int32_t authentication,
+                                   std::int32_t encryption) {
+  m_pSystem->SetFromSiteSurvey(entry != nullptr);
+  m_pSystem->InitNewProfile(entry, name, number);
+  m_security.enumAuthenMode = authentication;
+  m_security.enumEncryStatus = encryption;
+  m_strPreviousNumber = m_pSystem->GetValues().number;
+  m_bNewProfile = true;
+}
+
+void CProfileEditorDlg::PrepareEdit(const std::string& name, const std::string& number) {
+  m_pSystem->SetFromSiteSurvey(false);
+  m_pSystem->SetName(name);
+  m_pSystem->SetPreviousName(name);
+  m_strPreviousNumber = number;
+  ReadProfileIntoPages();
+  m_pSystem->InitEditProfile();
+  m_bNewProfile = false;
+}
+
+void CProfileEditorDlg::ReadProfileIntoPages() {
+  const std::string previous = m_pSystem->GetValues().previousName;
+  WLANPROFILE record{};
+  QEWL_ReadProfileData(&record, previous.c_str());
+  m_pSystem->LoadRecord(record);
+  m_security = record;
+  m_strPreviousNumber = m_pSystem->GetValues().number;
+  std::int32_t count = 0;
+  QEWL_ReadPACList(nullptr, &count, previous.c_str());
+  m_pacList.assign(static_cast<std::size_t>(std::max(count, 0)), PAC_ENTRY{});
+  if (count > 0) QEWL_ReadPACList(m_pacList.data(), &count, previous.c_str());
+  m_pacList.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+void CProfileEditorDlg::OnAdhocChosen() {
+  const plat::Hwnd box = m_pAuthEncry->Item(CPageAuthEncryDlg::IDC_USE_8021X);
+  plat::Button(box).SetCheck(false);
+  plat::ShowWindow(box, SW_HIDE);
+  m_security.b8021X = 0;
+  plat::EnableWindow(m_tabButtons[TAB_8021X], false);
+}
+
+void CProfileEditorDlg::OnCancelButton() { SendToWindow(MSG_SHOW_PROFILEEDITOR, 0, 0); }
+
+void CProfileEditorDlg::SendToWindow(std::uint32_t msg, plat::WParam wParam,
+                                     plat::LParam lParam) const {
+  plat::SendMessage(plat::GetParent(GetHwnd()), msg, wParam, lParam);
+}

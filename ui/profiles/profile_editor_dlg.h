@@ -3,8 +3,28 @@
 // placeholders that give the places of the four tab buttons (system configuration,
 // authentication and security, 802.1X, WAPI) and the area of their pages, and OK and Cancel
 // under them.
+//
+// The window prepares the editor when it shows it: a new profile (PrepareNew) or a stored one
+// (PrepareEdit). OK checks the pages, builds the record and stores it in the library; Cancel
+// stores nothing. Each show resets the values the editor collects (802.1X, PAC list, WAPI
+// certificate paths) before the window's preparation loads a stored record's.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/records/certificates.h"
+#include "driver/records/profile.h"
+#include "driver/records/scan_list.h"
+#include "platform/graphics.h"
+#include "ui/profiles/page_8021x_dlg.h"
+#include "ui/profiles/page_auth_encry_dlg.h"
+#include "ui/profiles/page_system_config_dlg.h"
+#include "ui/profiles/page_wapi_dlg.h"
+#include "ui/window/page_host_dlg.h"
 #include "ui/window/resize_dlg.h"
 
 class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
@@ -19,6 +39,69 @@ class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
     IDC_TAB_WAPI = 1385,
     IDC_TAB_AREA = 1067,
   };
+  // The tab buttons' control ids.
+  enum {
+    IDC_SYSCONFIG_BUTTON = 422,
+    IDC_AUTH_ENCRY_BUTTON = 423,
+    IDC_8021X_BUTTON = 424,
+    IDC_WAPI_BUTTON = 425,
+  };
+  enum Tab { TAB_SYSCONFIG, TAB_AUTH_ENCRY, TAB_8021X, TAB_WAPI, kTabCount };
+
+  // The security of a profile as the editor carries it until the security tabs collect their
+  // own: authentication, encryption, keys and the 802.1X and WAPI values of the record.
+  using SecurityValues = WLANPROFILE;
 
   CProfileEditorDlg();
+  ~CProfileEditorDlg() override;
+
+  // A new profile, from the site survey's network `entry` (with the security chosen there) or
+  // from nothing.
+  void PrepareNew(const BSS_ENTRY* entry, const std::string& name, const std::string& number,
+                  std::int32_t authentication, std::int32_t encryption);
+  // The stored profile `name` with its number.
+  void PrepareEdit(const std::string& name, const std::string& number);
+
+  plat::Hwnd TabButton(Tab tab) const { return m_tabButtons[tab]; }
+  CResizeDlg* TabPage(Tab tab) const;
+  CPageSystemConfigDlg& SystemPage() const { return *m_pSystem; }
+  int SelectedTab() const { return m_pHost ? m_pHost->Selected() : -1; }
+  bool IsNewProfile() const { return m_bNewProfile; }
+
+ private:
+  static const ui::Command<CProfileEditorDlg> kCommands[];
+
+  void OnInitPage() override;
+  void OnShown() override;
+  void OnDestroy() override;
+  bool OnCommand(int id, int code, plat::Hwnd control) override;
+  void OnOk();
+  void OnCancelButton();
+
+  bool CreateTabs();
+  plat::Hwnd CreateTabButton(int id, int placeholder, const char* caption);
+  void ResetCollected();
+  void ReadProfileIntoPages();
+  void OnAdhocChosen();
+  void SelectTab(Tab tab);
+  // The OK checks in their order; false at the first that fails (its message shown).
+  bool CheckPages();
+  bool SsidRequired() const;
+  bool CheckSecurityPages() const;
+  void SaveProfile();
+  void SendToWindow(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) const;
+
+  plat::Font m_font;
+  std::unique_ptr<CPageHostDlg> m_pHost;
+  std::array<plat::Hwnd, kTabCount> m_tabButtons{};
+  std::unique_ptr<CPageSystemConfigDlg> m_pSystem;
+  std::unique_ptr<CPageAuthEncryDlg> m_pAuthEncry;
+  std::unique_ptr<CPage8021XDlg> m_p8021x;
+  std::unique_ptr<CPageWAPIDlg> m_pWapi;
+
+  bool m_bNewProfile = false;
+  std::string m_strPreviousNumber;
+  SecurityValues m_security{};
+  // The profile's EAP-FAST PAC list.
+  std::vector<PAC_ENTRY> m_pacList;
 };

@@ -8,6 +8,7 @@
 #include "agent/hide_dlg.h"
 #include "app/debug_log.h"
 #include "driver/api.h"
+#include "driver/profile_values.h"
 #include "platform/controls/button.h"
 #include "ui/extras/ext_ap_mac_table_dlg.h"
 #include "ui/profiles/authen_status_dlg.h"
@@ -170,6 +171,11 @@ void CQeUI2008Dlg::OnChangePage(plat::WParam page) {
     for (int steps = 0; button->order < 1 && steps < kButtonCount; ++steps) OnLeft();
   }
   ClickBarButton(number);
+  // A page already shown is not shown again: the profile list is read again here.
+  if (auto* profiles = dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE));
+      profiles && number == BTN_PROFILE) {
+    profiles->RefreshProfileList(false);
+  }
 }
 
 void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) {
@@ -189,6 +195,8 @@ void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::L
     if (detail && !focused.empty()) detail->SetBssEntry(focused);
   }
   ShowLowerView(opens ? entry.view : 0);
+  // After the show, which resets what the editor collects, so that a stored record's values stay.
+  if (msg == MSG_SHOW_PROFILEEDITOR && opens) PrepareProfileEditor(wParam, lParam);
   if (msg == MSG_SHOW_HIDDENSSID && wParam == 0) OnHiddenSsidAnswer(lParam == 1);
   if (msg == MSG_SHOW_SECURITYEDITOR && wParam == 0 && lParam == 2) OnSecurityAnswer();
 }
@@ -212,6 +220,29 @@ void CQeUI2008Dlg::OnSecurityAnswer() {
   // The security editor puts its answer into the pending connection
   // (Pending().answer) before it answers; the page builds the record.
   if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->LoadProfile();
+}
+
+void CQeUI2008Dlg::PrepareProfileEditor(plat::WParam mode, plat::LParam row) {
+  auto* editor = dynamic_cast<CProfileEditorDlg*>(m_views[4].get());
+  auto* profiles = dynamic_cast<CPageProfileDlg*>(PageOf(BTN_PROFILE));
+  if (!editor || !profiles) return;
+  if (mode == 5) {
+    const auto& rows = profiles->Rows();
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
+    const auto& chosen = rows[static_cast<std::size_t>(row)];
+    editor->PrepareEdit(chosen.name, chosen.number);
+    return;
+  }
+  CPageSiteSurveyDlg* survey = mode == 2 ? SurveyPage() : nullptr;
+  if (survey && !survey->Pending().entry.empty()) {
+    const PendingConnection& pending = survey->Pending();
+    editor->PrepareNew(&pending.Entry(), profiles->GetDefaultProfileName(),
+                       profiles->GetDefaultProfileID(), pending.authentication,
+                       pending.encryption);
+    return;
+  }
+  editor->PrepareNew(nullptr, profiles->GetDefaultProfileName(), profiles->GetDefaultProfileID(),
+                     kAuthOpenSystem, kEncryNone);
 }
 
 void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {
