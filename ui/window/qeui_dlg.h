@@ -102,9 +102,9 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   WpsPagePort* WpsPage() const override { return nullptr; }
   CcxPagePort* CcxPage() const override { return nullptr; }
   LinkStatusPort* LinkStatus() const override;
-  CredentialPromptPort* CredentialPrompt() const override { return nullptr; }
-  InvalidIdPromptPort* InvalidIdPrompt() const override { return nullptr; }
-  AuthStatusViewPort* AuthStatusView() const override { return nullptr; }
+  CredentialPromptPort* CredentialPrompt() const override;
+  InvalidIdPromptPort* InvalidIdPrompt() const override;
+  AuthStatusViewPort* AuthStatusView() const override;
 
   // The bar.
   void OnLeft();
@@ -192,6 +192,9 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   // survey's connection.
   void OnHiddenSsidAnswer(bool ok);
   void OnSecurityAnswer();
+  // The lower view a MSG_SHOW_AUTHSTATUS opens: 8 or 0, or -1 to keep the one shown.
+  int AuthStatusTarget(plat::WParam wParam, plat::LParam lParam) const;
+  void PrepareCredentialPrompt();
 
   // qeui_dlg_reconnect.cpp
   void ReconnectAfterApply();
