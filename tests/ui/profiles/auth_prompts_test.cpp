@@ -1,0 +1,124 @@
+// The whole program on the simulated machine while a connection
+// authenticates: the status view lists the library's progress, a rejected
+// identity is asked for again and the credential prompt takes a new
+// password, each as the user sees and answers it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "agent/agent_globals.h"
+#include "agent/hide_dlg.h"
+#include "agent/status_lines.h"
+#include "app/debug_log.h"
+#include "app/message_box_dlg.h"
+#include "platform/headless/ui_driver.h"
+#include "tests/support/app_machine.h"
+#include "tests/support/profiles.h"
+#include "ui/profiles/authen_status_dlg.h"
+#include "ui/profiles/invalid_id_pw.h"
+#include "ui/profiles/peap_setting_dlg.h"
+#include "ui/radio/page_advance_dlg.h"
+#include "ui/window/qeui_dlg.h"
+
+namespace {
+
+using qe::test::AppMachine;
+using Q = CQeUI2008Dlg;
+
+class AuthPromptsTest : public ::testing::Test {
+ protected:
+  // The default world (a newer system) or the same world on an older one.
+  void Start(const WLANPROFILE& profile, const std::string& scenario = "",
+             const std::string& sequence = "0,1,9") {
+    if (!scenario.empty()) machine.LoadScenario(scenario);
+    machine.WriteSettings("[Settings]\nDebugMode=1\n[UI Button]\nButton Sequence = " + sequence +
+                          "\n");
+    machine.StoreProfile(profile, true);
+    utility = machine.Start();
+    machine.RunStartUp();
+    ASSERT_NE(g_pHideDlg, nullptr);
+    window = dynamic_cast<Q*>(g_pHideDlg->m_pQeUI.get());
+    ASSERT_NE(window, nullptr);
+  }
+
+  void TearDown() override {
+    machine.SetModalIdleHook({});
+    if (utility && !utility->Exited()) machine.Exit(*utility);
+  }
+
+  // The next program message dialog is read and closed with OK, on the program's thread.
+  void AnswerMessage() {
+    ui->WhenShown("QeUI", [this] {
+      const plat::Hwnd box = plat::FindWindowByTitle("QeUI");
+      messages.push_back(plat::GetWindowText(plat::GetDlgItem(box, CMessageBoxDlg::IDC_MESSAGE)));
+      plat::PostMessage(box, WM_COMMAND, plat::MakeWParam(IDOK, BN_CLICKED),
+                        reinterpret_cast<plat::LParam>(plat::GetDlgItem(box, IDOK)));
+    });
+  }
+
+  plat::Hwnd Item(int view, int id) const { return window->View(view).Item(id); }
+  std::string ActionPassword() const {
+    const WLANPROFILE& p = *g_pHideDlg->m_pActionProfile;
+    return std::string(BoundedText(p.chPassword, sizeof p.chPassword));
+  }
+
+  AppMachine machine;
+  std::unique_ptr<plat::UiDriver> ui = headless::MakeUiDriver(machine);
+  std::optional<headless::Process> utility;
+  Q* window = nullptr;
+  std::vector<std::string> messages;
+};
+
+TEST_F(AuthPromptsTest, ARejectedPasswordIsAskedForAgainAndTheNewOneConnectsAndStays) {
+  using P = CInvalidIDPW;
+  Start(qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Winter-2025"));
+  ASSERT_TRUE(machine.AdvanceUntil([&] { return window->LowerView() == 10; }, 30000));
+  EXPECT_EQ(ui->Text(Item(10, P::IDC_MESSAGE)), g_Language.IDS_INVALID_IDPW);
+  // PEAP asks for identity and password, not for a domain; the entries start empty.
+  EXPECT_TRUE(ui->Visible(Item(10, P::IDC_PASSWORD)));
+  EXPECT_FALSE(ui->Visible(Item(10, P::IDC_DOMAIN)));
+  EXPECT_EQ(ui->Text(Item(10, P::IDC_IDENTITY)), "");
+
+  // Without a password nothing is sent.
+  AnswerMessage();
+  ui->TypeText(Item(10, P::IDC_IDENTITY), "jsmith");
+  ui->Click(Item(10, P::IDC_OK));
+  EXPECT_EQ(messages, std::vector<std::string>{"Must input Password"});
+  EXPECT_EQ(window->LowerView(), 10);
+
+  machine.ClearCallLog();
+  ui->TypeText(Item(10, P::IDC_PASSWORD), "Summer-2026");
+  ui->Click(Item(10, P::IDC_OK));
+  EXPECT_EQ(machine.CountCalls("QEWL_WriteIDnPasswd"), 1u);
+  EXPECT_EQ(machine.CountCalls("QEWL_SetWLANProfile"), 1u);
+  EXPECT_TRUE(G_bAllowAutoConnect);
+  // A newer system shows no status view: the lower frame returns to the link status.
+  EXPECT_EQ(window->LowerView(), 0);
+  // The profile the agent retries and resumes with has the new password too.
+  EXPECT_EQ(ActionPassword(), "Summer-2026");
+  ASSERT_TRUE(machine.AdvanceUntil([&] { return machine.LinkStatus().status == 3u; }, 30000));
+}
+
+TEST_F(AuthPromptsTest, EntriesTakeAtMost127Characters) {
+  Start(qe::test::OpenProfile("Home", "HomeNet"));
+  const std::string longText(200, 'x');
+  const struct {
+    int view;
+    int id;
+  } entries[] = {
+      {10, CInvalidIDPW::IDC_IDENTITY}, {10, CInvalidIDPW::IDC_PASSWORD},
+      {10, CInvalidIDPW::IDC_DOMAIN},   {7, CPeapSettingDlg::IDC_IDENTITY},
+      {7, CPeapSettingDlg::IDC_PASSWORD},
+  };
+  for (const auto& entry : entries) {
+    window->ShowLowerView(entry.view);
+    const plat::Hwnd edit = Item(entry.view, entry.id);
+    plat::ShowWindow(edit, SW_SHOW);
+    ui->TypeText(edit, longText);
+    EXPECT_EQ(ui->Text(edit).size(), 127u) << entry.view << " " << entry.id;
+  }
+}
+
+}  // namespace
