@@ -4,6 +4,7 @@
 // password, each as the user sees and answers it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,28 @@ namespace {
 
 using qe::test::AppMachine;
 using Q = CQeUI2008Dlg;
+
+// An older system (the status view shows there) with the office's 5 GHz network.
+constexpr const char* kOlderOffice = R"(
+[machine]
+os = 9
+admin = yes
+
+[adapter]
+name = Card
+
+[network]
+bssid = 0A:1A:2B:00:00:02
+ssid = Qentra-Office-5G
+channel = 36
+rssi = -60
+security = wpa2-enterprise
+
+[account]
+identity = jsmith
+password = "Summer-2026"
+methods = peap
+)";
 
 class AuthPromptsTest : public ::testing::Test {
  protected:
@@ -119,6 +142,49 @@ TEST_F(AuthPromptsTest, EntriesTakeAtMost127Characters) {
     ui->TypeText(edit, longText);
     EXPECT_EQ(ui->Text(edit).size(), 127u) << entry.view << " " << entry.id;
   }
+}
+
+TEST_F(AuthPromptsTest, TheStatusViewListsTheLinesInOrderUntilTheirOk) {
+  using P = CInvalidIDPW;
+  using S = CAuthenStatusDlg;
+  Start(qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "Winter-2025"),
+        kOlderOffice, "0,1,2,9");
+  ASSERT_TRUE(machine.AdvanceUntil([&] { return window->LowerView() == 10; }, 30000));
+  ASSERT_NE(window->AdvancePage(), nullptr);
+  ui->Click(window->ButtonOf(Q::BTN_ADVANCE));
+  ui->SetChecked(window->AdvancePage()->Item(CPageAdvanceDlg::IDC_SHOW_AUTH_STATUS), true);
+  ASSERT_TRUE(ui->Checked(window->AdvancePage()->Item(CPageAdvanceDlg::IDC_SHOW_AUTH_STATUS)));
+  const plat::Hwnd list = Item(8, S::IDC_STATUS_LIST);
+  const int before = ui->RowCount(list);
+
+  ui->TypeText(Item(10, P::IDC_IDENTITY), "jsmith");
+  ui->TypeText(Item(10, P::IDC_PASSWORD), "Summer-2026");
+  ui->Click(Item(10, P::IDC_OK));
+  EXPECT_EQ(window->LowerView(), 8);
+  // The card label names the adapter; the view follows the library while it is shown.
+  machine.AdvanceBy(100);
+  EXPECT_TRUE(ui->Text(Item(8, S::IDC_CARD)).starts_with(g_Language.IDS_STATIC_CARDNAME + " "));
+
+  // Each line arrives once, in the order written, with its time; "OK" closes the view
+  // and is not listed, the lines stay.
+  ASSERT_TRUE(machine.AdvanceUntil([&] { return window->LowerView() == 0; }, 60000));
+  const int rows = ui->RowCount(list);
+  ASSERT_GT(rows, before);
+  std::vector<std::string> shown;
+  for (int row = before; row < rows; ++row) {
+    const std::string time = ui->Cell(list, row, 0);
+    EXPECT_EQ(time.size(), 13u) << time;
+    EXPECT_EQ(time.substr(2, 1) + time.substr(5, 1) + time.substr(8, 1), "::.") << time;
+    shown.push_back(ui->Cell(list, row, 1));
+  }
+  // The run goes on in the store after the rejected run's lines.
+  std::vector<std::string> written;
+  for (int slot = before; slot < rows; ++slot) written.push_back(g_AuthStatusLines.Line(slot));
+  EXPECT_EQ(shown, written);
+  EXPECT_EQ(g_AuthStatusLines.Line(static_cast<std::size_t>(rows)), "OK");
+  EXPECT_EQ(g_AuthStatusLines.WriterIndex(), 0u);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "OK"), 0);
+  EXPECT_EQ(machine.LinkStatus().status, 3u);
 }
 
 }  // namespace
