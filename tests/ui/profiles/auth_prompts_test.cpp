@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "agent/agent_globals.h"
+#include "agent/agent_messages.h"
 #include "agent/hide_dlg.h"
 #include "agent/status_lines.h"
 #include "app/debug_log.h"
@@ -185,6 +186,39 @@ TEST_F(AuthPromptsTest, TheStatusViewListsTheLinesInOrderUntilTheirOk) {
   EXPECT_EQ(g_AuthStatusLines.WriterIndex(), 0u);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "OK"), 0);
   EXPECT_EQ(machine.LinkStatus().status, 3u);
+}
+
+TEST_F(AuthPromptsTest, ManyLinesWrapTheStoreAndTheListKeepsTheNewest) {
+  using S = CAuthenStatusDlg;
+  Start(qe::test::OpenProfile("Home", "HomeNet"));
+  const plat::Hwnd list = Item(8, S::IDC_STATUS_LIST);
+  const int before = ui->RowCount(list);
+  const std::int64_t start = machine.Now();
+  // Writers run ahead of the view by less than the store holds; the view copies each line
+  // when its notification comes, without pausing the window's thread.
+  constexpr int kBatch = 150;
+  constexpr int kLines = 7 * kBatch;
+  constexpr int kEmpty = kLines - 5;  // an empty line is listed as such
+  for (int line = 0; line < kLines; line += kBatch) {
+    for (int i = line; i < line + kBatch; ++i) {
+      ASSERT_TRUE(g_AuthStatusLines.Add(i == kEmpty ? "" : "line " + std::to_string(i)));
+    }
+    machine.RunUntilIdle();
+  }
+  EXPECT_EQ(machine.Now(), start);
+  machine.Post(window->View(8).GetHwnd(), WM_AUTH_STATUS_LINE, AuthStatusLines::kLines, 0);
+  machine.RunUntilIdle();
+
+  const int total = before + kLines;
+  const int rows = ui->RowCount(list);
+  ASSERT_EQ(rows, std::min(total, static_cast<int>(S::kMaxRows)));
+  const int first = total - rows;  // the number of the oldest line kept, counted from 0
+  for (int row = 0; row < rows; ++row) {
+    const int line = first + row - before;
+    if (line < 0) continue;
+    const std::string expected = line == kEmpty ? "NULL STRING" : "line " + std::to_string(line);
+    ASSERT_EQ(ui->Cell(list, row, 1), expected) << row;
+  }
 }
 
 }  // namespace
