@@ -49,6 +49,11 @@ security = wpa2-enterprise
 identity = jsmith
 password = "Summer-2026"
 methods = peap
+
+[account]
+identity = visitor
+password = "expired-1"
+password_expired = yes
 )";
 
 class AuthPromptsTest : public ::testing::Test {
@@ -218,6 +223,51 @@ TEST_F(AuthPromptsTest, ManyLinesWrapTheStoreAndTheListKeepsTheNewest) {
     if (line < 0) continue;
     const std::string expected = line == kEmpty ? "NULL STRING" : "line " + std::to_string(line);
     ASSERT_EQ(ui->Cell(list, row, 1), expected) << row;
+  }
+}
+
+TEST_F(AuthPromptsTest, AnExpiredPasswordIsReplacedThroughTheCredentialPromptOrKept) {
+  using C = CPeapSettingDlg;
+  for (const bool answer : {true, false}) {
+    SCOPED_TRACE(answer ? "answered" : "cancelled");
+    Start(qe::test::PeapProfile("Visitor", "Qentra-Office-5G", "visitor", "expired-1"),
+          kOlderOffice);
+    // The prompt runs modally while the library waits; it is answered on the program's
+    // thread, as a user types and presses a button there.
+    std::vector<std::string> seen;
+    bool done = false;
+    machine.SetModalIdleHook([&] {
+      const plat::Hwnd prompt = window->View(7).GetHwnd();
+      if (done || !plat::IsWindowVisible(prompt)) return false;
+      done = true;
+      for (int id : {C::IDC_DESCRIPTION, C::IDC_IDENTITY_LABEL, C::IDC_IDENTITY}) {
+        seen.push_back(plat::GetWindowText(plat::GetDlgItem(prompt, id)));
+      }
+      seen.push_back(plat::IsWindowEnabled(plat::GetDlgItem(prompt, C::IDC_IDENTITY)) ? "enabled"
+                                                                                      : "fixed");
+      plat::SetWindowText(plat::GetDlgItem(prompt, C::IDC_PASSWORD), "Spring-2027");
+      const int button = answer ? C::IDC_OK : C::IDC_CANCEL;
+      plat::PostMessage(prompt, WM_COMMAND, plat::MakeWParam(button, BN_CLICKED),
+                        reinterpret_cast<plat::LParam>(plat::GetDlgItem(prompt, button)));
+      return true;
+    });
+    machine.ClearCallLog();
+    ASSERT_TRUE(machine.AdvanceUntil([&] { return done; }, 30000));
+    machine.AdvanceBy(1000);
+    machine.SetModalIdleHook({});
+    // A PEAP profile is asked with the PEAP wording, its identity open to change.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Description : Peap Setting - One Time Password",
+                                              "Tunnel Identity", "visitor", "enabled"}));
+    // Cancelled, the library hears no new password and the server rejects the old one.
+    EXPECT_EQ(window->LowerView(), answer ? 0 : 10);
+    EXPECT_FALSE(plat::IsWindowVisible(window->View(7).GetHwnd()));
+    EXPECT_EQ(machine.CountCalls("QEWL_WriteIDnPasswd"), answer ? 2u : 0u);
+    EXPECT_EQ(ActionPassword(), answer ? "Spring-2027" : "expired-1");
+    EXPECT_EQ(G_bAllowAutoConnect, answer);
+    if (answer) {
+      EXPECT_TRUE(machine.AdvanceUntil([&] { return machine.LinkStatus().status == 3u; }, 30000));
+    }
+    machine.Exit(*utility);
   }
 }
 
