@@ -15,6 +15,7 @@
 #include "agent/status_lines.h"
 #include "app/debug_log.h"
 #include "app/message_box_dlg.h"
+#include "driver/profile_values.h"
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
 #include "tests/support/profiles.h"
@@ -268,6 +269,66 @@ TEST_F(AuthPromptsTest, AnExpiredPasswordIsReplacedThroughTheCredentialPromptOrK
       EXPECT_TRUE(machine.AdvanceUntil([&] { return machine.LinkStatus().status == 3u; }, 30000));
     }
     machine.Exit(*utility);
+  }
+}
+
+TEST_F(AuthPromptsTest, TheInvalidIdentityPromptAsksWhatTheMethodNeeds) {
+  using P = CInvalidIDPW;
+  struct Case {
+    int reason;
+    std::int32_t method;
+    const std::string& message;
+    bool password;
+    bool domain;
+  };
+  const LanguageTable& L = g_Language;
+  const Case cases[] = {
+      {1, kEapPeap, L.IDS_INVALID_IDPW, true, false},
+      {1, kEapTls, L.IDS_INVALID_IDPW, false, false},
+      {1, kEapTtls, L.IDS_INVALID_IDPW, true, false},
+      {1, kEapFast, L.IDS_INVALID_IDPW, true, true},
+      {1, kEapMd5, L.IDS_INVALID_IDPW, true, false},
+      {1, kEapLeap, L.IDS_INVALID_IDPW, true, true},
+      {0, kEapPeap, L.IDS_PEAP_TIMEOUT, false, false},
+      {0, kEapTls, L.IDS_TLS_TIMEOUT, false, false},
+      {0, kEapFast, L.IDS_EAP_FAST_TIMEOUT, false, false},
+      {0, kEapLeap, L.IDS_LEAP_TIMEOUT, false, false},
+  };
+  Start(qe::test::OpenProfile("Home", "HomeNet"));
+  InvalidIdPromptPort* prompt = window->InvalidIdPrompt();
+  ASSERT_NE(prompt, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.reason) + " " + std::to_string(c.method));
+    WLANPROFILE profile = qe::test::PeapProfile("Office 5G", "Qentra-Office-5G", "jsmith", "x");
+    profile.enumAuthenProtocol = c.method;
+    prompt->SetReason(c.reason);
+    prompt->SetProfile(profile);
+    machine.Post(window->GetHwnd(), MSG_SHOW_INVALIDIDPW, 8, 0);
+    machine.RunUntilIdle();
+    ASSERT_EQ(window->LowerView(), 10);
+    EXPECT_EQ(ui->Text(Item(10, P::IDC_MESSAGE)), c.message);
+    EXPECT_EQ(ui->Visible(Item(10, P::IDC_IDENTITY)), c.reason == 1);
+    EXPECT_EQ(ui->Visible(Item(10, P::IDC_PASSWORD)), c.password);
+    EXPECT_EQ(ui->Visible(Item(10, P::IDC_PASSWORD_LABEL)), c.password);
+    EXPECT_EQ(ui->Visible(Item(10, P::IDC_DOMAIN)), c.domain);
+    EXPECT_EQ(ui->Visible(Item(10, P::IDC_DOMAIN_LABEL)), c.domain);
+
+    // OK without a password is enough where none is asked: after a time-out the profile
+    // reconnects unchanged, TLS needs an identity only.
+    machine.ClearCallLog();
+    if (c.reason == 1) ui->TypeText(Item(10, P::IDC_IDENTITY), "jsmith");
+    if (c.password) {
+      ui->Click(Item(10, P::IDC_CANCEL));
+      EXPECT_FALSE(G_bAllowAutoConnect);
+      EXPECT_EQ(machine.CountCalls("QEWL_SetWLANProfile"), 0u);
+    } else {
+      ui->Click(Item(10, P::IDC_OK));
+      EXPECT_EQ(machine.CountCalls("QEWL_WriteIDnPasswd"), c.reason == 1 ? 1u : 0u);
+      EXPECT_EQ(machine.CountCalls("QEWL_SetWLANProfile"), 1u);
+      EXPECT_TRUE(G_bAllowAutoConnect);
+      EXPECT_EQ(prompt->Identity(), "jsmith");
+    }
+    EXPECT_EQ(window->LowerView(), 0);
   }
 }
 
