@@ -332,4 +332,29 @@ TEST_F(AuthPromptsTest, TheInvalidIdentityPromptAsksWhatTheMethodNeeds) {
   }
 }
 
+TEST_F(AuthPromptsTest, StatusCancelStopsTheAuthenticationAndEmptiesTheList) {
+  using S = CAuthenStatusDlg;
+  Start(qe::test::OpenProfile("Home", "HomeNet"));
+  machine.Post(window->GetHwnd(), MSG_SHOW_AUTHSTATUS, 9, 0);
+  ASSERT_TRUE(g_AuthStatusLines.Add("PEAP Authenticating ..."));
+  machine.RunUntilIdle();
+  ASSERT_EQ(window->LowerView(), 8);
+  const plat::Hwnd list = Item(8, S::IDC_STATUS_LIST);
+  ASSERT_GT(ui->RowCount(list), 0);
+
+  machine.ClearCallLog();
+  ui->Click(Item(8, S::IDC_CANCEL));
+  EXPECT_EQ(window->LowerView(), 0);
+  EXPECT_EQ(machine.CountCalls("QEWL_StopAuth"), 1u);
+  EXPECT_EQ(machine.CountCalls("QEWL_Disassociate"), 1u);
+  EXPECT_EQ(machine.CountCalls("QEWL_SetSSID"), 1u);
+  EXPECT_EQ(ui->RowCount(list), 0);
+  EXPECT_EQ(g_AuthStatusLines.WriterIndex(), 0u);
+  // An "OK" while another view is shown leaves that view.
+  window->ShowLowerView(1);
+  ASSERT_TRUE(g_AuthStatusLines.Finish("OK"));
+  machine.RunUntilIdle();
+  EXPECT_EQ(window->LowerView(), 1);
+}
+
 }  // namespace
