@@ -102,9 +102,9 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   WpsPagePort* WpsPage() const override { return nullptr; }
   CcxPagePort* CcxPage() const override { return nullptr; }
   LinkStatusPort* LinkStatus() const override;
-  CredentialPromptPort* CredentialPrompt() const override { return nullptr; }
-  InvalidIdPromptPort* InvalidIdPrompt() const override { return nullptr; }
-  AuthStatusViewPort* AuthStatusView() const override { return nullptr; }
+  CredentialPromptPort* CredentialPrompt() const override;
+  InvalidIdPromptPort* InvalidIdPrompt() const override;
+  AuthStatusViewPort* AuthStatusView() const override;
 
   // The bar.
   void OnLeft();
@@ -194,6 +194,9 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   void OnSecurityAnswer();
   // Prepares the profile editor for a new profile (2 from the site survey, 4) or a list row (5).
   void PrepareProfileEditor(plat::WParam mode, plat::LParam row);
+  // The lower view a MSG_SHOW_AUTHSTATUS opens: 8 or 0, or -1 to keep the one shown.
+  int AuthStatusTarget(plat::WParam wParam, plat::LParam lParam) const;
+  void PrepareCredentialPrompt();
 
   // qeui_dlg_reconnect.cpp
   void ReconnectAfterApply();

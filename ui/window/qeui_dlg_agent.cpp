@@ -3,7 +3,10 @@
 #include "app/language_table.h"
 #include "platform/controls/button.h"
 #include "platform/graphics.h"
+#include "ui/profiles/authen_status_dlg.h"
+#include "ui/profiles/invalid_id_pw.h"
 #include "ui/profiles/page_profile_dlg.h"
+#include "ui/profiles/peap_setting_dlg.h"
 #include "ui/radio/page_advance_dlg.h"
 #include "ui/survey/link_status_dlg.h"
 #include "ui/survey/page_site_survey_dlg.h"
@@ -75,6 +78,18 @@ ProfilePagePort* CQeUI2008Dlg::ProfilePage() const {
 
 LinkStatusPort* CQeUI2008Dlg::LinkStatus() const {
   return m_views[0] ? dynamic_cast<CLinkStatusDlg*>(m_views[0].get()) : nullptr;
+}
+
+CredentialPromptPort* CQeUI2008Dlg::CredentialPrompt() const {
+  return m_views[7] ? dynamic_cast<CPeapSettingDlg*>(m_views[7].get()) : nullptr;
+}
+
+InvalidIdPromptPort* CQeUI2008Dlg::InvalidIdPrompt() const {
+  return m_views[10] ? dynamic_cast<CInvalidIDPW*>(m_views[10].get()) : nullptr;
+}
+
+AuthStatusViewPort* CQeUI2008Dlg::AuthStatusView() const {
+  return m_views[8] ? dynamic_cast<CAuthenStatusDlg*>(m_views[8].get()) : nullptr;
 }
 
 CPageSiteSurveyDlg* CQeUI2008Dlg::SurveyPage() const {

@@ -19,6 +19,7 @@
 #include "ui/profiles/security_editor_dlg.h"
 #include "ui/radio/add_block_ack_dlg.h"
 #include "ui/radio/delete_block_ack_dlg.h"
+#include "ui/radio/page_advance_dlg.h"
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/link_status_dlg.h"
@@ -117,6 +118,14 @@ bool CQeUI2008Dlg::CreateViews() {
     m_views[static_cast<std::size_t>(view)] = std::move(created);
   }
   if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->SetPeapView(View(7).GetHwnd());
+  // A reconnect with credentials given again: later retries of the agent use them too.
+  static_cast<CInvalidIDPW&>(View(10)).SetReconnectHook([this](const WLANPROFILE& profile) {
+    if (!m_pAgent || !m_pAgent->m_pActionProfile) return;
+    WLANPROFILE& action = *m_pAgent->m_pActionProfile;
+    std::memcpy(action.chID, profile.chID, sizeof action.chID);
+    std::memcpy(action.chPassword, profile.chPassword, sizeof action.chPassword);
+    std::memcpy(action.chDomainName, profile.chDomainName, sizeof action.chDomainName);
+  });
   return true;
 }
 
@@ -194,8 +203,15 @@ void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::L
         survey ? survey->FocusedEntry() : std::span<const std::uint8_t>{};
     if (detail && !focused.empty()) detail->SetBssEntry(focused);
   }
-  ShowLowerView(opens ? entry.view : 0);
-  // After the show, which resets what the editor collects, so that a stored record's values stay.
+  if (msg == MSG_SHOW_PEAPSETTING && opens) PrepareCredentialPrompt();
+  if (msg == MSG_SHOW_AUTHSTATUS) {
+    const int target = AuthStatusTarget(wParam, lParam);
+    if (target >= 0) ShowLowerView(target);
+  } else {
+    ShowLowerView(opens ? entry.view : 0);
+  }
+  // After the show, which resets what the editor collects, so that a stored
+  // record's values stay.
   if (msg == MSG_SHOW_PROFILEEDITOR && opens) PrepareProfileEditor(wParam, lParam);
   if (msg == MSG_SHOW_HIDDENSSID && wParam == 0) OnHiddenSsidAnswer(lParam == 1);
   if (msg == MSG_SHOW_SECURITYEDITOR && wParam == 0 && lParam == 2) OnSecurityAnswer();
@@ -207,13 +223,31 @@ void CQeUI2008Dlg::OnHiddenSsidAnswer(bool ok) {
   PendingConnection& pending = survey->Pending();
   const std::string ssid = static_cast<const CHiddenSsidDlg&>(View(5)).Ssid();
   pending.hiddenSsid = QN_802_11_SSID{};
-  pending.hiddenSsid.SsidLength = static_cast<std::uint32_t>(std::min<std::size_t>(ssid.size(), 32));
+  pending.hiddenSsid.SsidLength =
+      static_cast<std::uint32_t>(std::min<std::size_t>(ssid.size(), 32));
   std::memcpy(pending.hiddenSsid.Ssid, ssid.data(), pending.hiddenSsid.SsidLength);
   if (pending.needsSecurity) {
     plat::SendMessage(GetHwnd(), MSG_SHOW_SECURITYEDITOR, 2, 0);
   } else {
     survey->LoadProfile();
   }
+}
+
+int CQeUI2008Dlg::AuthStatusTarget(plat::WParam wParam, plat::LParam lParam) const {
+  if (wParam == 0 && lParam == 3) return m_nLowerView == 8 ? 0 : -1;
+  if (wParam == 9) return 8;
+  if (wParam != 10) return 0;
+  const CPageAdvanceDlg* advance = AdvancePage();
+  const bool wanted =
+      advance && plat::Button(advance->Item(CPageAdvanceDlg::IDC_SHOW_AUTH_STATUS)).IsChecked();
+  return QEWL_GetWinOS() < 10 && wanted ? 8 : 0;
+}
+
+void CQeUI2008Dlg::PrepareCredentialPrompt() {
+  if (!m_pAgent || !m_pAgent->m_pActionProfile) return;
+  const WLANPROFILE& action = *m_pAgent->m_pActionProfile;
+  static_cast<CPeapSettingDlg&>(View(7)).Prepare(BoundedText(action.chID, sizeof action.chID),
+                                                 action);
 }
 
 void CQeUI2008Dlg::OnSecurityAnswer() {

@@ -232,10 +232,11 @@ TEST_F(SurveyProfilesPages, CredentialPromptHidesThePassword) {
   CPeapSettingDlg page;
   using P = CPeapSettingDlg;
   Check(page, {
-                  {P::IDC_DESCRIPTION, "Static", ""},
-                  {P::IDC_IDENTITY_LABEL, "Static", "IDS_TUNNEL_ID"},
+                  // Shown for a PEAP profile: a one-time password.
+                  {P::IDC_DESCRIPTION, "Static", "Description : Peap Setting - One Time Password"},
+                  {P::IDC_IDENTITY_LABEL, "Static", "Tunnel Identity"},
                   {P::IDC_IDENTITY, "Edit", ""},
-                  {P::IDC_PASSWORD_LABEL, "Static", "IDS_TUNNEL_PASSWORD"},
+                  {P::IDC_PASSWORD_LABEL, "Static", "Tunnel Password"},
                   {P::IDC_OK, "QeShadeButton", "IDS_OK"},
               });
   EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_PASSWORD)) & ES_PASSWORD);
@@ -267,11 +268,12 @@ TEST_F(SurveyProfilesPages, InvalidIdentityPrompt) {
                   {P::IDC_CARDNAME_LABEL, "Static", "IDS_STATIC_CARDNAME"},
                   {P::IDC_PROFILENAME_LABEL, "Static", "IDS_STATIC_PROFILENAME"},
                   {P::IDC_MESSAGE_LABEL, "Static", "IDS_STATIC_MESSAGE"},
-                  {P::IDC_MESSAGE, "Static", ""},
+                  // Shown after a PEAP rejection: no domain is asked.
+                  {P::IDC_MESSAGE, "Static", "IDS_INVALID_IDPW"},
                   {P::IDC_IDENTITY_LABEL, "Static", "IDS_TUNNELID"},
                   {P::IDC_PASSWORD_LABEL, "Static", "IDS_TUNNELPASSWORD"},
-                  {P::IDC_DOMAIN_LABEL, "Static", "IDS_DOMAIN_NAME"},
-                  {P::IDC_DOMAIN, "Edit", ""},
+                  {P::IDC_DOMAIN_LABEL, "Static", "IDS_DOMAIN_NAME", false},
+                  {P::IDC_DOMAIN, "Edit", "", false},
                   {P::IDC_CANCEL, "QeShadeButton", "IDS_CANCEL"},
               });
   EXPECT_TRUE(plat::GetStyle(page.Item(P::IDC_PASSWORD)) & ES_PASSWORD);

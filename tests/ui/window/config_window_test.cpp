@@ -64,10 +64,11 @@ TEST_F(ConfigWindowTest, TheAgentOpensTheProgramsOwnWindow) {
   // It opens folded, with the link status chosen for the lower frame.
   EXPECT_EQ(ui->Text(plat::GetDlgItem(hwnd, Q::IDC_MORE_LESS)), g_Language.IDS_BTN_MORE);
   EXPECT_EQ(window->LowerView(), 0);
-  // The site survey page is a port; pages without their controls yet are none.
+  // The site survey page and the authentication views are ports.
   EXPECT_EQ(window->SiteSurvey(), window->SurveyPage());
   EXPECT_NE(window->SiteSurvey(), nullptr);
-  EXPECT_EQ(window->AuthStatusView(), nullptr);
+  ASSERT_NE(window->AuthStatusView(), nullptr);
+  EXPECT_EQ(window->AuthStatusView()->GetHwnd(), window->View(8).GetHwnd());
 
   // Closed, it is freed at the agent's next device check.
   plat::SendMessage(hwnd, WM_CLOSE, 0, 0);

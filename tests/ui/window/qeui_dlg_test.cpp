@@ -315,7 +315,7 @@ TEST_F(WindowTest, ViewMessagesSwitchTheLowerFrame) {
       {MSG_SHOW_HIDDENSSID, 2, 5, "[QeUI] Msg:MSG_SHOW_HIDDENSSID wParam: 2, lParam: 7\n"},
       {MSG_SHOW_SECURITYEDITOR, 2, 6, "[QeUI] Msg:MSG_SHOW_SECURITYEDITOR wParam: 2, lParam: 7\n"},
       {MSG_SHOW_PEAPSETTING, 8, 7, "[QeUI] Msg:MSG_SHOW_PEAPSETTING wParam: 8, lParam: 7\n"},
-      {MSG_SHOW_AUTHSTATUS, 10, 8, "[QeUI] Msg:MSG_SHOW_AUTHSTATUS wParam: 10, lParam: 7\n"},
+      {MSG_SHOW_AUTHSTATUS, 9, 8, "[QeUI] Msg:MSG_SHOW_AUTHSTATUS wParam: 9, lParam: 7\n"},
       {MSG_SHOW_WPSPROFILE, 1, 9, "[QeUI] Msg:MSG_SHOW_WPSPROFILE wParam: 1, lParam: 7\n"},
       {MSG_SHOW_INVALIDIDPW, 8, 10, "[QeUI] Msg:MSG_SHOW_INVALIDIDPW wParam: 8, lParam: 7\n"},
   };
