@@ -9,6 +9,7 @@
 #include "platform/layout.h"
 #include "platform/window.h"
 #include "ui/controls/shade_button.h"
+#include "ui/window/tab_button.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ bool CPageWAPIDlg::CreateSubTabs() {
   for (int tab = 0; tab < kSubTabCount; ++tab) {
     const SubTabInfo& info = tabs[tab];
     const plat::Hwnd button =
-        CreateSubTabButton(info.button, info.placeholder, info.caption->c_str());
+        ui::CreateTabButton(GetHwnd(), info.button, info.placeholder, info.caption->c_str(),
+                            m_font);
     if (!button || !info.page->CreatePage(m_pHost->GetHwnd())) {
       DebugPrint("[QeUI] CPageWAPIDlg: a certificate page could not be created\n");
       return false;
@@ -82,25 +84,6 @@ bool CPageWAPIDlg::CreateSubTabs() {
     m_pHost->AddPage(*info.page, button, tab);
   }
   return true;
-}
-
-plat::Hwnd CPageWAPIDlg::CreateSubTabButton(int id, int placeholder, const char* caption) {
-  const plat::ControlTemplate row{id, K::Custom, 0, 0, 0, 0, caption, WS_TABSTOP,
-                                  &CShadeButton::kClass, 0, true};
-  const plat::Hwnd button = plat::CreateControl(GetHwnd(), row);
-  if (!button) return nullptr;
-  ShadeStyle style;
-  style.pattern = kShadeMetal;
-  style.granularity = 8;
-  style.highlight = 40;
-  style.colouring = 5;
-  style.colouringColour = 0;
-  style.hoverColour = plat::Rgb(0xB4, 0xB4, 0xB4);
-  style.selectedColour = plat::Rgb(0, 0xFF, 0);
-  plat::ControlObject<CShadeButton>(button)->SetShade(style);
-  plat::SetWindowFont(button, m_font, false);
-  plat::MoveWindow(button, plat::ScreenToClient(GetHwnd(), plat::GetWindowRect(Item(placeholder))));
-  return button;
 }
 
 bool CPageWAPIDlg::OnCommand(int id, int code, plat::Hwnd control) {

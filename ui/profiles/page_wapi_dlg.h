@@ -59,7 +59,6 @@ class CPageWAPIDlg : public CPage<CPageWAPIDlg> {
   bool OnCommand(int id, int code, plat::Hwnd control) override;
 
   bool CreateSubTabs();
-  plat::Hwnd CreateSubTabButton(int id, int placeholder, const char* caption);
 
   plat::Font m_font;
   std::unique_ptr<CPageHostDlg> m_pHost;

@@ -79,7 +79,6 @@ class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
   void OnCancelButton();
 
   bool CreateTabs();
-  plat::Hwnd CreateTabButton(int id, int placeholder, const char* caption);
   void ResetCollected();
   void ReadProfileIntoPages();
   void OnAdhocChosen();

@@ -12,6 +12,7 @@
 #include "platform/layout.h"
 #include "ui/controls/shade_button.h"
 #include "ui/survey/bss_detail_texts.h"
+#include "ui/window/tab_button.h"
 #include "ui/window/window_messages.h"
 
 namespace {
@@ -144,32 +145,14 @@ bool CAPDetailInfoDlg::CreateTabs() {
   m_p80211n = std::make_unique<CPage80211nDlg>();
   for (int tab = 0; tab < kTabCount; ++tab) {
     const TabInfo& info = tabs[tab];
-    const plat::Hwnd button = CreateTabButton(info.button, info.placeholder, info.caption->c_str());
+    const plat::Hwnd button = ui::CreateTabButton(GetHwnd(), info.button, info.placeholder,
+                                                  info.caption->c_str(), m_font);
     CResizeDlg& page = *TabPage(static_cast<Tab>(tab));
     if (!button || !page.CreatePage(m_pHost->GetHwnd())) return false;
     m_tabButtons[static_cast<std::size_t>(tab)] = button;
     m_pHost->AddPage(page, button, tab);
   }
   return true;
-}
-
-plat::Hwnd CAPDetailInfoDlg::CreateTabButton(int id, int placeholder, const char* caption) {
-  const plat::ControlTemplate row{id, K::Custom, 0, 0, 0, 0, caption, WS_TABSTOP,
-                                  &CShadeButton::kClass, 0, true};
-  const plat::Hwnd button = plat::CreateControl(GetHwnd(), row);
-  if (!button) return nullptr;
-  ShadeStyle style;
-  style.pattern = kShadeMetal;
-  style.granularity = 8;
-  style.highlight = 40;
-  style.colouring = 5;
-  style.colouringColour = 0;
-  style.hoverColour = plat::Rgb(0xB4, 0xB4, 0xB4);
-  style.selectedColour = plat::Rgb(0, 0xFF, 0);
-  plat::ControlObject<CShadeButton>(button)->SetShade(style);
-  plat::SetWindowFont(button, m_font, false);
-  plat::MoveWindow(button, plat::ScreenToClient(GetHwnd(), plat::GetWindowRect(Item(placeholder))));
-  return button;
 }
 
 bool CAPDetailInfoDlg::OnCommand(int id, int code, plat::Hwnd control) {

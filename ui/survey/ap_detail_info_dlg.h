@@ -71,7 +71,6 @@ class CAPDetailInfoDlg : public CPage<CAPDetailInfoDlg> {
   void OnCloseButton();
 
   bool CreateTabs();
-  plat::Hwnd CreateTabButton(int id, int placeholder, const char* caption);
   // Decodes the entry again and fills every tab.
   void ShowNetwork();
   const BSS_ENTRY& Entry() const;

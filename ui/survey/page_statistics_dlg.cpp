@@ -5,6 +5,7 @@
 #include "driver/api.h"
 #include "platform/layout.h"
 #include "ui/controls/shade_button.h"
+#include "ui/window/tab_button.h"
 #include "ui/window/window_messages.h"
 
 namespace {
@@ -31,18 +32,6 @@ constexpr int kSmallFontHeight = 13;
 // The tabs' pages sit this many pixels below the area's placeholder.
 constexpr int kAreaDrop = 2;
 constexpr std::int32_t kNewerSystem = 10;
-
-ShadeStyle TabStyle() {
-  ShadeStyle style;
-  style.pattern = kShadeMetal;
-  style.granularity = 8;
-  style.highlight = 40;
-  style.colouring = 5;
-  style.colouringColour = 0x000000;
-  style.hoverColour = 0xB4B4B4;
-  style.selectedColour = 0x00FF00;
-  return style;
-}
 
 ShadeStyle ResetStyle() {
   ShadeStyle style;
@@ -80,10 +69,12 @@ void CPageStatisticsDlg::OnInitPage() {
   plat::MoveWindow(m_host.GetHwnd(), area);
   plat::ShowWindow(m_host.GetHwnd(), SW_SHOW);
 
-  const plat::Hwnd transmit = CreateTabButton(IDC_TX_BUTTON, IDC_TAB_TX, g_Language.IDS_STA_TX);
+  const plat::Hwnd transmit = ui::CreateTabButton(GetHwnd(), IDC_TX_BUTTON, IDC_TAB_TX,
+                                                  g_Language.IDS_STA_TX.c_str(), m_font);
   if (!transmit || !m_transmit.CreatePage(m_host.GetHwnd())) return;
   m_host.AddPage(m_transmit, transmit, 0);
-  const plat::Hwnd receive = CreateTabButton(IDC_RX_BUTTON, IDC_TAB_RX, g_Language.IDS_STA_RX);
+  const plat::Hwnd receive = ui::CreateTabButton(GetHwnd(), IDC_RX_BUTTON, IDC_TAB_RX,
+                                                 g_Language.IDS_STA_RX.c_str(), m_font);
   if (!receive || !m_receive.CreatePage(m_host.GetHwnd())) return;
   m_host.AddPage(m_receive, receive, 1);
   m_host.PlacePages({0, 0, area.Width(), area.Height()}, 0);
@@ -91,20 +82,6 @@ void CPageStatisticsDlg::OnInitPage() {
   const plat::Hwnd reset = Item(IDC_RESET_COUNTER);
   if (auto* button = plat::ControlObject<CShadeButton>(reset)) button->SetShade(ResetStyle());
   plat::SetWindowFont(reset, m_font, false);
-}
-
-plat::Hwnd CPageStatisticsDlg::CreateTabButton(int id, int placeholder,
-                                               const std::string& caption) {
-  const plat::Rect place = PlaceOf(placeholder);
-  const plat::ControlTemplate row{id, plat::ControlKind::Custom, 0,          0,
-                                  0,  0,                         caption.c_str(), WS_TABSTOP,
-                                  &CShadeButton::kClass};
-  const plat::Hwnd button = plat::CreateControl(GetHwnd(), row);
-  if (!button) return nullptr;
-  plat::MoveWindow(button, place);
-  if (auto* shaded = plat::ControlObject<CShadeButton>(button)) shaded->SetShade(TabStyle());
-  plat::SetWindowFont(button, m_font, false);
-  return button;
 }
 
 plat::Rect CPageStatisticsDlg::PlaceOf(int id) const {

@@ -45,7 +45,6 @@ class CPageStatisticsDlg : public CPage<CPageStatisticsDlg> {
   static const ui::Command<CPageStatisticsDlg> kCommands[];
 
   // Creates a tab button on the place of `placeholder`; nullptr on failure.
-  plat::Hwnd CreateTabButton(int id, int placeholder, const std::string& caption);
   plat::Rect PlaceOf(int id) const;
   void OnTransmitTab() { m_host.SelectPage(0); }
   void OnReceiveTab() { m_host.SelectPage(1); }
