@@ -87,16 +87,8 @@ bool CPageWAPIDlg::CreateSubTabs() {
 }
 
 bool CPageWAPIDlg::OnCommand(int id, int code, plat::Hwnd control) {
-  // The sub-tab buttons lie on the page, above the tab host: their clicks select the host's
-  // pages.
-  const bool subTab =
-      control && std::find(m_buttons.begin(), m_buttons.end(), control) != m_buttons.end();
-  if (subTab && m_pHost) {
-    plat::SendMessage(m_pHost->GetHwnd(), WM_COMMAND,
-                      plat::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
-                      reinterpret_cast<plat::LParam>(control));
-    return true;
-  }
+  const plat::Hwnd host = m_pHost ? m_pHost->GetHwnd() : nullptr;
+  if (ui::ForwardTabClick(m_buttons, host, id, code, control)) return true;
   return CPage::OnCommand(id, code, control);
 }
 

@@ -121,15 +121,8 @@ bool CProfileEditorDlg::CreateTabs() {
 }
 
 bool CProfileEditorDlg::OnCommand(int id, int code, plat::Hwnd control) {
-  // The tab buttons lie on the editor, above the host: their clicks select the host's pages.
-  const bool tabButton = control && std::find(m_tabButtons.begin(), m_tabButtons.end(),
-                                              control) != m_tabButtons.end();
-  if (tabButton && m_pHost) {
-    plat::SendMessage(m_pHost->GetHwnd(), WM_COMMAND,
-                      plat::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
-                      reinterpret_cast<plat::LParam>(control));
-    return true;
-  }
+  const plat::Hwnd host = m_pHost ? m_pHost->GetHwnd() : nullptr;
+  if (ui::ForwardTabClick(m_tabButtons, host, id, code, control)) return true;
   return CPage::OnCommand(id, code, control);
 }
 

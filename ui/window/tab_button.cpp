@@ -1,5 +1,7 @@
 #include "ui/window/tab_button.h"
 
+#include <algorithm>
+
 #include "platform/control_class.h"
 #include "platform/dialog_template.h"
 #include "platform/layout.h"
@@ -32,6 +34,17 @@ plat::Hwnd CreateTabButton(plat::Hwnd page, int id, int placeholder, const char*
       plat::ScreenToClient(page, plat::GetWindowRect(plat::GetDlgItem(page, placeholder)));
   plat::MoveWindow(button, place);
   return button;
+}
+
+bool ForwardTabClick(std::span<const plat::Hwnd> buttons, plat::Hwnd host, int id, int code,
+                     plat::Hwnd control) {
+  if (!control || !host || std::find(buttons.begin(), buttons.end(), control) == buttons.end()) {
+    return false;
+  }
+  plat::SendMessage(host, WM_COMMAND,
+                    plat::MakeWParam(static_cast<unsigned>(id), static_cast<unsigned>(code)),
+                    reinterpret_cast<plat::LParam>(control));
+  return true;
 }
 
 }  // namespace ui

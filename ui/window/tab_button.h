@@ -3,6 +3,8 @@
 // shade, laid on a hidden placeholder of the page that owns them.
 #pragma once
 
+#include <span>
+
 #include "platform/graphics.h"
 #include "platform/types.h"
 #include "ui/controls/shade_face.h"
@@ -17,5 +19,11 @@ ShadeStyle TabButtonStyle();
 // page's placeholder control `placeholder`; nullptr when it cannot.
 plat::Hwnd CreateTabButton(plat::Hwnd page, int id, int placeholder, const char* caption,
                            const plat::Font& font);
+
+// Tab buttons lie on the page that owns them, above its tab host: a click
+// of one of `buttons` goes on to `host`, which shows the button's page.
+// False when `control` is none of them.
+bool ForwardTabClick(std::span<const plat::Hwnd> buttons, plat::Hwnd host, int id, int code,
+                     plat::Hwnd control);
 
 }  // namespace ui
