@@ -3,8 +3,18 @@
 // and the show-password check box on the left; the four WEP keys (transmit radio, label, format
 // menu and key each) under their caption on the right. Keys start masked.
 // A frameless child of its host's tab area, 502 x 115 dialog units.
+//
+// The page keeps its choices as menu positions; its host converts them to the record's codes
+// (security_codes.h). Every command applies the dependent rules at once, so the page is
+// consistent whenever the host reads it.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "driver/records/profile.h"
+#include "ui/profiles/security_tabs.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageAuthEncryDlg : public CPage<CPageAuthEncryDlg> {
@@ -41,11 +51,77 @@ class CPageAuthEncryDlg : public CPage<CPageAuthEncryDlg> {
     IDC_KEY4 = 1417,
   };
 
+  // Authentication menu positions (2 is not used).
+  enum AuthPosition {
+    AUTH_OPEN = 0,
+    AUTH_SHARED = 1,
+    AUTH_WPA = 3,
+    AUTH_WPA_PSK = 4,
+    AUTH_WPA2 = 5,
+    AUTH_WPA2_PSK = 6,
+    AUTH_WPA_NONE = 7,
+    AUTH_WAPI_PSK = 8,
+    AUTH_WAPI_CERT = 9,
+    AUTH_CCKM = 10,
+    AUTH_CCX = 11,
+  };
+  // Encryption menu positions.
+  enum EncryPosition {
+    ENCRY_NONE = 0,
+    ENCRY_WEP = 1,
+    ENCRY_TKIP = 2,
+    ENCRY_AES = 3,
+    ENCRY_SMS4 = 4,
+    ENCRY_TKIP_MFP = 5,
+    ENCRY_AES_MFP = 6,
+  };
+  // Key formats.
+  enum KeyFormat { FORMAT_HEX = 0, FORMAT_ASCII = 1 };
+
   // The longest pre-shared key.
   static constexpr int kMaxPsk = 64;
 
+  // The page's values; the texts are those of the edits.
+  struct Values {
+    int authentication = AUTH_OPEN;
+    int encryption = ENCRY_NONE;
+    bool use8021X = false;
+    int transmitKey = 0;  // 0 to 3
+    std::array<std::string, 4> wepKeys;
+    std::array<int, 4> wepFormats{};
+    std::string psk;
+    int pskFormat = FORMAT_ASCII;
+    bool showPassword = false;
+    std::int32_t networkType = 1;
+  };
+
   CPageAuthEncryDlg();
+
+  // The editor that hosts the page; set before the page is shown.
+  void SetHost(ISecurityTabs* host) { m_pHost = host; }
+
+  // A new profile: from nothing (`needsSecurity` false) or for a scanned network's security
+  // class (1 to 8) and cipher text.
+  void InitNewSecurity(int securityClass, const std::string& cipher, bool needsSecurity);
+  // A stored record's security into the page (positions from its codes, keys, formats and the
+  // 802.1X flag); InitEditSecurity then applies them.
+  void LoadRecord(const WLANPROFILE& record);
+  void InitEditSecurity();
+  // The check before the host stores: false (with a note beside the failing field) when a key
+  // is not valid.
+  bool ValidateSecurity();
+
+  // Takes the controls' values.
+  const Values& TakeValues();
+  const Values& GetValues() const { return m_values; }
+  // Puts the page's part of a record: the codes of its positions, the WEP keys with their
+  // types and the default key, the pre-shared key with its length and type, the 802.1X flag.
+  void StoreRecord(WLANPROFILE& record) const;
 
  protected:
   void OnInitPage() override;
+
+ private:
+  ISecurityTabs* m_pHost = nullptr;
+  Values m_values;
 };
