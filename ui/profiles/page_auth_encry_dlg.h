@@ -101,8 +101,8 @@ class CPageAuthEncryDlg : public CPage<CPageAuthEncryDlg> {
   void SetHost(ISecurityTabs* host) { m_pHost = host; }
 
   // A new profile: from nothing (`needsSecurity` false) or for a scanned network's security
-  // class (1 to 8) and cipher text.
-  void InitNewSecurity(int securityClass, const std::string& cipher, bool needsSecurity);
+  // class (1 to 8) and its cipher (ENCRY_TKIP, ENCRY_AES or ENCRY_SMS4; any other is AES).
+  void InitNewSecurity(int securityClass, int cipher, bool needsSecurity);
   // A stored record's security into the page (positions from its codes, keys, formats and the
   // 802.1X flag); InitEditSecurity then applies them.
   void LoadRecord(const WLANPROFILE& record);
