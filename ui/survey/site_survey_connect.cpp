@@ -138,7 +138,7 @@ void CPageSiteSurveyDlg::OnConnect() {
   p.authentication = 0;
   p.encryption = 1;
   TakeSelection(*row);
-  p.cipher = p.needsSecurity ? CipherText(p.parsed.cipherSuites) : std::string();
+  p.cipher = CipherPosition(p.parsed.cipherSuites);
   if (QEWL_IsWpaCapable() == 0 && NeedsWpa(p.parsed.authSuites)) return;
 
   if (p.infrastructureMode == kInfrastructure && p.Entry().SsidLength == 0) {
@@ -262,8 +262,7 @@ void CPageSiteSurveyDlg::OnAddToProfile() {
   }
   PendingConnection& p = *m_pending;
   TakeSelection(*row);
-  const std::uint32_t ciphers = p.parsed.cipherSuites;
-  p.cipher = ciphers == 2 ? "TKIP" : ciphers == 8 ? "SMS4" : "AES";
+  p.cipher = CipherPosition(p.parsed.cipherSuites);
   plat::SendMessage(ConfigWindow(), MSG_SHOW_PROFILEEDITOR, 2, 1);
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "driver/records/information_elements.h"
@@ -34,7 +33,9 @@ struct PendingConnection {
   bool hidden = false;
   // The SSID typed for a hidden network.
   QN_802_11_SSID hiddenSsid{};
-  std::string cipher;
+  // The encryption the security editor starts with: a position of the
+  // security page's encryption menu.
+  int cipher = 0;
   SecurityAnswer answer;
   // The authentication and encryption the record will carry.
   std::int32_t authentication = 0;

@@ -4,11 +4,15 @@
 #include <cstring>
 
 #include "driver/api.h"
+#include "ui/profiles/page_auth_encry_dlg.h"
 
 namespace {
 
 constexpr std::uint32_t kTypeOfdm24 = 3;
 constexpr std::size_t kSortedEntries = 256;
+// Bits of the parsed cipher suites.
+constexpr std::uint32_t kCipherTkip = 2;
+constexpr std::uint32_t kCipherSms4 = 8;
 
 // An OFDM rate the network asks every station for (basic bit set): 6, 9
 // and 12 Mbit/s and above.
@@ -83,15 +87,15 @@ int SecurityClass(std::uint32_t authSuites) {
   }
 }
 
-std::string CipherText(std::uint32_t cipherSuites) {
-  static constexpr const char* kNames[] = {"WEP+", "TKIP+", "AES+", "SMS4+"};
-  std::string text;
-  for (std::size_t bit = 0; bit < std::size(kNames); ++bit) {
-    if (cipherSuites & (1u << bit)) text += kNames[bit];
+int CipherPosition(std::uint32_t cipherSuites) {
+  switch (cipherSuites) {
+    case kCipherTkip:
+      return CPageAuthEncryDlg::ENCRY_TKIP;
+    case kCipherSms4:
+      return CPageAuthEncryDlg::ENCRY_SMS4;
+    default:
+      return CPageAuthEncryDlg::ENCRY_AES;
   }
-  if (text.empty()) return "NONE";
-  text.pop_back();
-  return text;
 }
 
 void SortScanTable(std::span<std::uint8_t> table, SurveySort sort) {

@@ -51,9 +51,10 @@ int SecurityClass(std::uint32_t authSuites);
 // CCKM on a newer system counts as a class of its own.
 constexpr int kSecurityClassCckm = 8;
 
-// The ciphers advertised as shown for a connection: "WEP+TKIP+AES+SMS4"
-// for the bits that are set, "NONE" when none is.
-std::string CipherText(std::uint32_t cipherSuites);
+// The encryption a new profile for the network starts with, as a position
+// of the security page's encryption menu: TKIP or SMS4 when that is the
+// only cipher advertised, AES otherwise.
+int CipherPosition(std::uint32_t cipherSuites);
 
 enum class SurveySort { Ssid = 0, Channel = 1, Signal = 2 };
 

@@ -192,6 +192,8 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   // survey's connection.
   void OnHiddenSsidAnswer(bool ok);
   void OnSecurityAnswer();
+  // Prepares the security editor for the site survey's pending connection.
+  void PrepareSecurityEditor();
   // Prepares the profile editor for a new profile (2 from the site survey, 4) or a list row (5).
   void PrepareProfileEditor(plat::WParam mode, plat::LParam row);
   // The lower view a MSG_SHOW_AUTHSTATUS opens: 8 or 0, or -1 to keep the one shown.

@@ -191,6 +191,11 @@ void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::L
   const ShowMessage& entry = *FindShowMessage(msg);
   DebugPrint("[QeUI] Msg:%s wParam: %d, lParam: %d\n", entry.name, static_cast<int>(wParam),
              static_cast<int>(lParam));
+  // The security editor is shown: an answer of an earlier one is forgotten.
+  if (msg == MSG_SHOW_SECURITYEDITOR && wParam == 2 && lParam == 1) {
+    if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->Pending().answer = SecurityAnswer{};
+    return;
+  }
   bool opens = false;
   for (int value : entry.opens)
     opens = opens || (value >= 0 && wParam == static_cast<plat::WParam>(value));
@@ -204,6 +209,7 @@ void CQeUI2008Dlg::OnShowMessage(std::uint32_t msg, plat::WParam wParam, plat::L
     if (detail && !focused.empty()) detail->SetBssEntry(focused);
   }
   if (msg == MSG_SHOW_PEAPSETTING && opens) PrepareCredentialPrompt();
+  if (msg == MSG_SHOW_SECURITYEDITOR && opens) PrepareSecurityEditor();
   if (msg == MSG_SHOW_AUTHSTATUS) {
     const int target = AuthStatusTarget(wParam, lParam);
     if (target >= 0) ShowLowerView(target);
@@ -250,10 +256,22 @@ void CQeUI2008Dlg::PrepareCredentialPrompt() {
                                                  action);
 }
 
+void CQeUI2008Dlg::PrepareSecurityEditor() {
+  auto* editor = dynamic_cast<CSecurityEditorDlg*>(m_views[6].get());
+  CPageSiteSurveyDlg* survey = SurveyPage();
+  if (!editor || !survey) return;
+  const PendingConnection& pending = survey->Pending();
+  editor->Prepare(static_cast<std::int32_t>(pending.infrastructureMode), pending.securityClass,
+                  pending.cipher, pending.needsSecurity);
+}
+
 void CQeUI2008Dlg::OnSecurityAnswer() {
-  // The security editor puts its answer into the pending connection
-  // (Pending().answer) before it answers; the page builds the record.
-  if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->LoadProfile();
+  // The editor's answer goes into the pending connection; the page builds the record.
+  const auto* editor = dynamic_cast<const CSecurityEditorDlg*>(m_views[6].get());
+  CPageSiteSurveyDlg* survey = SurveyPage();
+  if (!editor || !survey) return;
+  survey->Pending().answer = editor->Answer();
+  survey->LoadProfile();
 }
 
 void CQeUI2008Dlg::PrepareProfileEditor(plat::WParam mode, plat::LParam row) {

@@ -10,6 +10,7 @@
 #include "app/language_table.h"
 #include "driver/records/advance.h"
 #include "tests/ui/survey/site_survey_fixture.h"
+#include "ui/profiles/page_auth_encry_dlg.h"
 #include "ui/survey/ap_detail_info_dlg.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/survey/page_general_dlg.h"
@@ -184,8 +185,9 @@ TEST_F(SiteSurveyTest, CancellingTheHiddenSsidViewQueuesNothing) {
 }
 
 // Protected networks go to the security editor, Add To Profile to the
-// profile editor, each with the cipher text the page worked out.
+// profile editor, each with the cipher the page worked out.
 TEST_F(SiteSurveyTest, ProtectedNetworksAndAddToProfileHandOverToTheEditors) {
+  using A = CPageAuthEncryDlg;
   ASSERT_NO_FATAL_FAILURE(
       Start(std::string(kMachine) + kNetworks, "[AuthEncry]\nSupportWAPI = 1\n"));
   FirstScan();
@@ -193,15 +195,15 @@ TEST_F(SiteSurveyTest, ProtectedNetworksAndAddToProfileHandOverToTheEditors) {
     const char* ssid;
     int button;
     int view;
-    const char* cipher;
+    int cipher;
   };
   const Case cases[] = {
-      {"WAPI-Branch", P::IDC_CONNECT, 6, "SMS4"},
+      {"WAPI-Branch", P::IDC_CONNECT, 6, A::ENCRY_SMS4},
       // WEP is announced by the privacy bit alone, in no cipher element.
-      {"AdHoc-Printer", P::IDC_CONNECT, 6, "NONE"},
-      {"Mixed-BGN", P::IDC_CONNECT, 6, "AES"},
-      {"WAPI-Branch", P::IDC_ADD_PROFILE, 4, "SMS4"},
-      {"Mixed-BGN", P::IDC_ADD_PROFILE, 4, "AES"},
+      {"AdHoc-Printer", P::IDC_CONNECT, 6, A::ENCRY_AES},
+      {"Mixed-BGN", P::IDC_CONNECT, 6, A::ENCRY_AES},
+      {"WAPI-Branch", P::IDC_ADD_PROFILE, 4, A::ENCRY_SMS4},
+      {"Mixed-BGN", P::IDC_ADD_PROFILE, 4, A::ENCRY_AES},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ssid) + " " + std::to_string(c.button));

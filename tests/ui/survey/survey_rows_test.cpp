@@ -1,5 +1,5 @@
 // The rules of the site survey list on their own: the security class, the
-// cipher text of a connection and the order of the networks.
+// cipher a connection starts with and the order of the networks.
 #include "ui/survey/survey_rows.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "ui/profiles/page_auth_encry_dlg.h"
 
 namespace {
 
@@ -23,17 +25,20 @@ TEST(SurveyRowsTest, SecurityClassFollowsTheKeyManagementAdvertised) {
   for (const Case& c : cases) EXPECT_EQ(SecurityClass(c.authSuites), c.expected) << c.authSuites;
 }
 
-TEST(SurveyRowsTest, CipherTextJoinsTheAdvertisedCiphers) {
+TEST(SurveyRowsTest, TheCipherPositionIsTkipOrSms4OnlyWhenThatIsTheOnlyCipher) {
+  using A = CPageAuthEncryDlg;
   struct Case {
     std::uint32_t cipherSuites;
-    const char* expected;
+    int expected;
   };
+  // WEP alone (1) and mixes start from AES.
   const Case cases[] = {
-      {0, "NONE"},  {1, "WEP"},         {2, "TKIP"},         {4, "AES"},
-      {8, "SMS4"},  {6, "TKIP+AES"},    {12, "AES+SMS4"},    {15, "WEP+TKIP+AES+SMS4"},
-      {16, "NONE"},
+      {0, A::ENCRY_AES},  {1, A::ENCRY_AES},  {2, A::ENCRY_TKIP}, {4, A::ENCRY_AES},
+      {8, A::ENCRY_SMS4}, {6, A::ENCRY_AES},  {3, A::ENCRY_AES},  {10, A::ENCRY_AES},
   };
-  for (const Case& c : cases) EXPECT_EQ(CipherText(c.cipherSuites), c.expected) << c.cipherSuites;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CipherPosition(c.cipherSuites), c.expected) << c.cipherSuites;
+  }
 }
 
 TEST(SurveyRowsTest, RssiBeyondTheRangeIsTakenToItsNearerEnd) {
