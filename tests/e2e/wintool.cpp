@@ -7,6 +7,8 @@
 //                                     posts MSG to the window, exits 0 when posted
 //   wintool click TITLE ID            clicks the shown control ID among the window's descendants
 //   wintool dblclick TITLE ID X Y     double-clicks that control at (X, Y) of its client area
+//   wintool press TITLE ID X Y        clicks that control once at (X, Y) of its client area
+//   wintool type TITLE ID TEXT        types TEXT into the shown control ID, key by key
 //   wintool rect TITLE                prints the window's place as WIDTHxHEIGHT+LEFT+TOP
 //   wintool menu MS                   exits 0 once a pop-up menu is shown
 //   wintool closemenu                 closes the shown pop-up menu (Escape)
@@ -36,8 +38,8 @@ bool WaitFor(const char* title, long milliseconds, bool present, bool byClass = 
 int Usage() {
   std::fprintf(stderr,
                "usage: wintool wait|gone TITLE MS | post TITLE MSG WPARAM [LPARAM] | "
-               "text TITLE ID | click TITLE ID | dblclick TITLE ID X Y | rect TITLE | "
-               "menu MS | closemenu\n");
+               "text TITLE ID | click TITLE ID | dblclick TITLE ID X Y | press TITLE ID X Y | "
+               "type TITLE ID TEXT | rect TITLE | menu MS | closemenu\n");
   return 2;
 }
 
@@ -78,16 +80,24 @@ int main(int argc, char** argv) {
         argc == 6 ? static_cast<plat::LParam>(std::strtoll(argv[5], nullptr, 0)) : 0;
     return plat::PostMessage(window, msg, wParam, lParam) ? 0 : 1;
   }
-  if (command == "click" || (command == "dblclick" && argc == 6)) {
+  const bool pointed = (command == "dblclick" || command == "press") && argc == 6;
+  if (command == "click" || pointed || (command == "type" && argc == 5)) {
     const plat::Hwnd control = plat::FindShownDescendant(window, std::atoi(argv[3]));
     if (!control) {
       std::fprintf(stderr, "wintool: no shown control %s in \"%s\"\n", argv[3], title);
       return 1;
     }
     if (command == "click") return plat::PostMessage(control, BM_CLICK, 0, 0) ? 0 : 1;
+    if (command == "type") {
+      for (const char* c = argv[4]; *c; ++c) {
+        if (!plat::PostMessage(control, WM_CHAR, static_cast<unsigned char>(*c), 0)) return 1;
+      }
+      return 0;
+    }
     const plat::LParam at = plat::MakeLParam(std::atoi(argv[4]), std::atoi(argv[5]));
     plat::PostMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    plat::PostMessage(control, WM_LBUTTONUP, 0, at);
+    const bool up = plat::PostMessage(control, WM_LBUTTONUP, 0, at);
+    if (command == "press") return up ? 0 : 1;
     return plat::PostMessage(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at) ? 0 : 1;
   }
   if (command == "text") {
