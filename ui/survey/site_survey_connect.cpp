@@ -176,13 +176,13 @@ void CPageSiteSurveyDlg::CopySecurityAnswer(WLANPROFILE& profile) {
   if (psk) {
     std::memcpy(profile.chPskKey, from.chPskKey, sizeof profile.chPskKey);
     profile.nPskKeyLen = std::clamp(from.nPskKeyLen, 0, 64);
+    // Every key keeps the format it was typed in: a pass phrase taken for hexadecimal digits
+    // would never match the network's key.
+    profile.nPskKeyType = from.nPskKeyType;
     if (infrastructure && a == 4) p.authentication = 4;
     if (a == 6) p.authentication = 7;
     if (!infrastructure && a == 7) p.authentication = 5;
-    if (a == 8) {
-      p.authentication = 10;
-      profile.nPskKeyType = from.nPskKeyType;
-    }
+    if (a == 8) p.authentication = 10;
     p.encryption = KeyEncryption(e);
   }
   if (a == 1 || (a == 0 && e == 1)) {
