@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "agent/agent_globals.h"
 #include "app/debug_log.h"
 #include "app/language_table.h"
 #include "app/message_box_dlg.h"
@@ -36,9 +35,8 @@ const plat::ControlTemplate kControls[] = {
 const plat::DialogTemplate kTemplate{P::IDD, 529, 150, "", "Trebuchet MS", 8, WS_CHILD, kControls,
                                      WS_EX_CONTROLPARENT};
 
-// The view's font: 20 pixels a line (16 on a small desktop).
+// The view's font, on every desktop.
 constexpr int kFontHeight = 16;
-constexpr int kSmallFontHeight = 13;
 // The inner host lies this many pixels below the tab area's placeholder.
 constexpr int kHostDrop = 2;
 
@@ -97,8 +95,7 @@ CResizeDlg* CSecurityEditorDlg::TabPage(Tab tab) const {
 }
 
 void CSecurityEditorDlg::OnInitPage() {
-  m_font = plat::Font({g_Language.strFaceName, G_bHideTabIcon ? kSmallFontHeight : kFontHeight,
-                       FW_NORMAL, g_Language.nCharSet});
+  m_font = plat::Font({g_Language.strFaceName, kFontHeight, FW_NORMAL, g_Language.nCharSet});
   m_pHost = std::make_unique<CPageHostDlg>();
   const bool hosted = m_pHost->Create(GetHwnd());
   if (!hosted || !CreateTabs()) {
