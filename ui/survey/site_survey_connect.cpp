@@ -165,6 +165,9 @@ void CPageSiteSurveyDlg::CopySecurityAnswer(WLANPROFILE& profile) {
     if (infrastructure && a == 3) p.authentication = 3;
     if (infrastructure && a == 5) p.authentication = 6;
     if (infrastructure && a == 10) p.authentication = 13;
+    // WPA, WPA2 and CCKM encrypt with the cipher chosen, as with a pre-shared key; left at
+    // none the network would refuse the association.
+    if (infrastructure && (a == 3 || a == 5 || a == 10)) p.encryption = KeyEncryption(e);
   }
   if (infrastructure && a == 9) {
     p.authentication = 11;
