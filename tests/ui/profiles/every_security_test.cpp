@@ -273,6 +273,16 @@ class EverySecurityTest : public ::testing::Test {
                                                     std::min(count, lines.size())));
   }
 
+  // The password of the stored profile, as the library keeps it.
+  std::string StoredPassword() const {
+    WLANPROFILE stored{};
+    using Read = std::int32_t (*)(WLANPROFILE*, const char*);
+    if (machine.Entry<Read>("QEWL_ReadProfileData")(&stored, "Kind") != QEWL_ERROR_SUCCESS) {
+      return "(none)";
+    }
+    return ActionText(stored.chPassword);
+  }
+
   std::string ActionText(const char (&field)[128]) const {
     return std::string(BoundedText(field, sizeof field));
   }
@@ -315,8 +325,15 @@ TEST_F(EverySecurityTest, TheRightKeyOrCredentialsConnectEveryKind) {
     machine.AdvanceBy(3000);
     EXPECT_TRUE(Connected());
     EXPECT_FALSE(g_pHideDlg->G_bWepError);
-    EXPECT_EQ(window->LowerView() == 10, false);
+    EXPECT_NE(window->LowerView(), 10);
     EXPECT_EQ(Head(Shown(), kind.rightLines.size()), kind.rightLines);
+    // The status record tells the network and the security asked for.
+    const WLAN_STATUS status = machine.LinkStatus();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(status.ssid), status.ssidLength),
+              std::string(reinterpret_cast<const char*>(kind.right.SSID.Ssid),
+                          kind.right.SSID.SsidLength));
+    EXPECT_EQ(status.authMode, static_cast<std::uint32_t>(kind.right.enumAuthenMode));
+    EXPECT_EQ(status.encrypt, static_cast<std::uint32_t>(kind.right.enumEncryStatus));
   }
 }
 
@@ -327,7 +344,8 @@ TEST_F(EverySecurityTest, AWrongKeyOrCredentialShowsWhatWentWrongAndTheRightOneC
     ASSERT_NO_FATAL_FAILURE(Start(kind.wrong));
     Activate();
     machine.AdvanceBy(30000);
-    EXPECT_FALSE(Connected() && kind.failure != Failure::kWepError);
+    // Open WEP lets any key associate; its frames then fail to decrypt.
+    EXPECT_EQ(machine.LinkStatus().status, kind.failure == Failure::kWepError ? 3u : 2u);
     EXPECT_EQ(g_pHideDlg->G_bWepError, kind.failure == Failure::kWepError);
     EXPECT_EQ(Head(Shown(), kind.wrongLines.size()), kind.wrongLines);
     if (kind.failure != Failure::kInvalidIdentity) {
@@ -414,6 +432,8 @@ TEST_F(EverySecurityTest, TheCredentialPromptAsksForOneTimeAndNewPasswords) {
     EXPECT_TRUE(machine.AdvanceUntil([&] { return Connected(); }, 30000));
     EXPECT_NE(window->LowerView(), 10);
     EXPECT_EQ(ActionText(g_pHideDlg->m_pActionProfile->chPassword), c.answer);
+    // A new password replaces the stored one; a one-time password is never kept.
+    EXPECT_EQ(StoredPassword(), c.profile.nPasswordMode == 0 ? "" : c.answer);
   }
 }
 
@@ -431,6 +451,39 @@ TEST_F(EverySecurityTest, EapFastProvisioningWritesAPacFileThatOutlivesTheLibrar
   EXPECT_EQ(machine.Entry<Load>("QEWL_FastPacLoad")(path, sizeof path, "alice", 1),
             QEWL_ERROR_SUCCESS);
   EXPECT_STRNE(path, "");
+}
+
+// The credentials the invalid identity prompt took are the ones the agent reconnects with,
+// after a lost link (its retry) and after a resume.
+TEST_F(EverySecurityTest, RetryAndResumeUseTheCredentialsThePromptTook) {
+  for (const bool resume : {false, true}) {
+    SCOPED_TRACE(resume ? "resume" : "retry");
+    ASSERT_NO_FATAL_FAILURE(
+        Start(Eap("Corp-Secure", kAuthWpa2, kEncryAes, kEapPeap, "alice", "Wrong-Horse-7")));
+    Activate();
+    ASSERT_TRUE(machine.AdvanceUntil([&] { return window->LowerView() == 10; }, 30000));
+    ui->TypeText(Item(10, V::IDC_IDENTITY), "alice");
+    ui->TypeText(Item(10, V::IDC_PASSWORD), "Correct-Horse-7");
+    ui->Click(Item(10, V::IDC_OK));
+    ASSERT_TRUE(machine.AdvanceUntil([&] { return Connected(); }, 30000));
+    machine.AdvanceBy(20000);
+
+    if (resume) {
+      ASSERT_TRUE(machine.Suspend());
+      machine.AdvanceBy(5000);
+      ASSERT_TRUE(machine.Resume(2000));
+    } else {
+      ASSERT_TRUE(machine.LoseLink());
+    }
+    machine.ClearCallLog();
+    EXPECT_TRUE(machine.AdvanceUntil([&] { return Connected(); }, 150000));
+    EXPECT_GE(machine.CountCalls("QEWL_SetWLANProfile"), 1u);
+    EXPECT_NE(window->LowerView(), 10);
+  }
+  // The stored profile keeps them over a new start of the library.
+  machine.Exit(*utility);
+  machine.RestartLibrary();
+  EXPECT_EQ(StoredPassword(), "Correct-Horse-7");
 }
 
 }  // namespace
