@@ -4,10 +4,10 @@
 // why, and the status view lists the library's progress in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -24,7 +24,6 @@
 #include "platform/headless/ui_driver.h"
 #include "tests/support/app_machine.h"
 #include "tests/support/profiles.h"
-#include "ui/controls/virtual_list.h"
 #include "ui/profiles/authen_status_dlg.h"
 #include "ui/profiles/invalid_id_pw.h"
 #include "ui/profiles/page_profile_dlg.h"
@@ -69,10 +68,8 @@ std::string OlderFloor(int start) {
   return scenario;
 }
 
-WLANPROFILE Named(std::string_view ssid) {
-  WLANPROFILE p = qe::test::OpenProfile("Kind", ssid);
-  return p;
-}
+// Every profile of the table is stored under this name.
+WLANPROFILE Named(std::string_view ssid) { return qe::test::OpenProfile("Kind", ssid); }
 
 WLANPROFILE Wep(std::string_view ssid, std::string_view key, int index, bool shared) {
   return qe::test::WepProfile("Kind", ssid, key, index, shared);
@@ -280,10 +277,10 @@ class EverySecurityTest : public ::testing::Test {
     if (machine.Entry<Read>("QEWL_ReadProfileData")(&stored, "Kind") != QEWL_ERROR_SUCCESS) {
       return "(none)";
     }
-    return ActionText(stored.chPassword);
+    return TextOf(stored.chPassword);
   }
 
-  std::string ActionText(const char (&field)[128]) const {
+  static std::string TextOf(const char (&field)[128]) {
     return std::string(BoundedText(field, sizeof field));
   }
 
@@ -362,14 +359,14 @@ TEST_F(EverySecurityTest, AWrongKeyOrCredentialShowsWhatWentWrongAndTheRightOneC
 
     // The right credentials typed into the prompt connect, and the agent keeps them for
     // its retries and resumes.
-    const std::string identity = ActionText(kind.right.chID);
-    const std::string password = ActionText(kind.right.chPassword);
+    const std::string identity = TextOf(kind.right.chID);
+    const std::string password = TextOf(kind.right.chPassword);
     ui->TypeText(Item(10, V::IDC_IDENTITY), identity);
     if (method != kEapTls) ui->TypeText(Item(10, V::IDC_PASSWORD), password);
     ui->Click(Item(10, V::IDC_OK));
     EXPECT_TRUE(machine.AdvanceUntil([&] { return Connected(); }, 30000));
-    EXPECT_EQ(ActionText(g_pHideDlg->m_pActionProfile->chID), identity);
-    EXPECT_EQ(ActionText(g_pHideDlg->m_pActionProfile->chPassword), password);
+    EXPECT_EQ(TextOf(g_pHideDlg->m_pActionProfile->chID), identity);
+    EXPECT_EQ(TextOf(g_pHideDlg->m_pActionProfile->chPassword), password);
   }
 }
 
@@ -391,7 +388,7 @@ TEST_F(EverySecurityTest, AnAuthenticationTimeOutIsToldAndOkTriesAgainUnchanged)
   ui->Click(Item(10, V::IDC_OK));
   EXPECT_EQ(machine.CountCalls("QEWL_WriteIDnPasswd"), 0u);
   EXPECT_EQ(machine.CountCalls("QEWL_SetWLANProfile"), 1u);
-  EXPECT_EQ(ActionText(g_pHideDlg->m_pActionProfile->chPassword), "Correct-Horse-7");
+  EXPECT_EQ(TextOf(g_pHideDlg->m_pActionProfile->chPassword), "Correct-Horse-7");
 }
 
 // A one-time password is asked for before each connection; an expired password is replaced
@@ -427,11 +424,11 @@ TEST_F(EverySecurityTest, TheCredentialPromptAsksForOneTimeAndNewPasswords) {
     Activate();
     ASSERT_TRUE(machine.AdvanceUntil([&] { return done; }, 30000));
     machine.SetModalIdleHook({});
-    const std::string identity = ActionText(c.profile.chID);
+    const std::string identity = TextOf(c.profile.chID);
     EXPECT_EQ(*promptSeen, (Lines{c.description, identity}));
     EXPECT_TRUE(machine.AdvanceUntil([&] { return Connected(); }, 30000));
     EXPECT_NE(window->LowerView(), 10);
-    EXPECT_EQ(ActionText(g_pHideDlg->m_pActionProfile->chPassword), c.answer);
+    EXPECT_EQ(TextOf(g_pHideDlg->m_pActionProfile->chPassword), c.answer);
     // A new password replaces the stored one; a one-time password is never kept.
     EXPECT_EQ(StoredPassword(), c.profile.nPasswordMode == 0 ? "" : c.answer);
   }
