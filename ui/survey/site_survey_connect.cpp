@@ -10,6 +10,7 @@
 #include "app/language_table.h"
 #include "app/message_box_dlg.h"
 #include "driver/api.h"
+#include "ui/profiles/security_codes.h"
 #include "ui/survey/page_site_survey_dlg.h"
 #include "ui/window/window_messages.h"
 
@@ -85,19 +86,6 @@ void CopyWepKeys(WLANPROFILE& to, const WLANPROFILE& from) {
   to.wepDefaultKey = from.wepDefaultKey;
 }
 
-std::int32_t KeyEncryption(int e) {
-  switch (e) {
-    case 2:
-      return 4;
-    case 3:
-      return 6;
-    case 4:
-      return 9;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 const SurveyRow* CPageSiteSurveyDlg::SelectedRow() const {
@@ -167,7 +155,7 @@ void CPageSiteSurveyDlg::CopySecurityAnswer(WLANPROFILE& profile) {
     if (infrastructure && a == 10) p.authentication = 13;
     // WPA, WPA2 and CCKM encrypt with the cipher chosen, as with a pre-shared key; left at
     // none the network would refuse the association.
-    if (infrastructure && (a == 3 || a == 5 || a == 10)) p.encryption = KeyEncryption(e);
+    if (infrastructure && (a == 3 || a == 5 || a == 10)) p.encryption = EncryCodeOf(e);
   }
   if (infrastructure && a == 9) {
     p.authentication = 11;
@@ -186,7 +174,8 @@ void CPageSiteSurveyDlg::CopySecurityAnswer(WLANPROFILE& profile) {
     if (a == 6) p.authentication = 7;
     if (!infrastructure && a == 7) p.authentication = 5;
     if (a == 8) p.authentication = 10;
-    p.encryption = KeyEncryption(e);
+    // The code of the cipher chosen, also of one with management frame protection.
+    p.encryption = EncryCodeOf(e);
   }
   if (a == 1 || (a == 0 && e == 1)) {
     p.authentication = a;
