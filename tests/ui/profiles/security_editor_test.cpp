@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,8 +14,10 @@
 #include "app/debug_log.h"
 #include "app/language_table.h"
 #include "app/message_box_dlg.h"
+#include "driver/profile_values.h"
 #include "tests/ui/survey/site_survey_fixture.h"
 #include "ui/profiles/cert_page_controls.h"
+#include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/window/window_messages.h"
 
 namespace {
@@ -26,6 +27,9 @@ using A = CPageAuthEncryDlg;
 using W = CPageWAPIDlg;
 
 constexpr const char* kLoadProfile = "[QeUI] --> CPageSiteSurveyDlg::LoadProfile\n";
+// The identity page's identity and password edits, under the 802.1X tab.
+constexpr int kIdentityEdit = 1245;
+constexpr int kPasswordEdit = 1472;
 
 std::string EverySecurity() {
   std::ifstream file(QE_SOURCE_DIR "/dazedud/scenarios/every-security.scenario");
@@ -36,8 +40,11 @@ std::string EverySecurity() {
 
 class SecurityEditorTest : public qe::test::SiteSurveyTest {
  protected:
-  void StartEverySecurity(const std::string& settings = "") {
-    ASSERT_NO_FATAL_FAILURE(Start(EverySecurity(), settings));
+  // The scenario, with `adapterLines` added to its adapter.
+  void StartEverySecurity(const std::string& settings = "", const std::string& adapterLines = "") {
+    std::string scenario = EverySecurity();
+    scenario.insert(scenario.find("[adapter]\n") + 10, adapterLines);
+    ASSERT_NO_FATAL_FAILURE(Start(scenario, settings));
     FirstScan();
   }
   void TearDown() override {
@@ -55,6 +62,14 @@ class SecurityEditorTest : public qe::test::SiteSurveyTest {
     ASSERT_EQ(window->LowerView(), 6) << ssid;
   }
   void ClickOk() { ui->Click(Editor().Item(E::IDC_OK)); }
+  // Types the account into the identity page of the 802.1X tab.
+  void TypeAccount(const std::string& identity, const std::string& password) {
+    ui->Click(Editor().TabButton(E::TAB_8021X));
+    ASSERT_EQ(Editor().SelectedTab(), E::TAB_8021X);
+    const plat::Hwnd dot1x = Editor().Dot1xPage().GetHwnd();
+    ui->TypeText(plat::FindShownDescendant(dot1x, kIdentityEdit), identity);
+    ui->TypeText(plat::FindShownDescendant(dot1x, kPasswordEdit), password);
+  }
 
   // The next program message dialog is read and closed with OK, on the program's thread.
   void AnswerMessage() {
@@ -66,10 +81,10 @@ class SecurityEditorTest : public qe::test::SiteSurveyTest {
     });
   }
 
-  // The SSID of the adapter's link once the connection has had time to come up; empty while
-  // it is not connected.
+  // The SSID of the adapter's link once the connection has had time to come up (an 802.1X
+  // exchange takes some seconds); empty while it is not connected.
   std::string LinkedSsid() {
-    machine.AdvanceBy(8000);
+    machine.AdvanceUntil([this] { return machine.LinkStatus().status == 3u; }, 20000);
     const WLAN_STATUS link = machine.LinkStatus();
     if (link.status != 3u) return "";
     return std::string(reinterpret_cast<const char*>(link.ssid), link.ssidLength);
@@ -131,6 +146,142 @@ TEST_F(SecurityEditorTest, CancelConnectsNothingAndTheAnswerStaysCleared) {
   EXPECT_EQ(page->Pending().answer.authentication, 0);
   EXPECT_EQ(page->Pending().answer.fields.chPskKey[0], '\0');
   EXPECT_EQ(LinkedSsid(), "");
+}
+
+TEST_F(SecurityEditorTest, TheRightKeyConnectsAndATooShortOneKeepsTheEditorOpen) {
+  ASSERT_NO_FATAL_FAILURE(StartEverySecurity());
+  ASSERT_NO_FATAL_FAILURE(ConnectTo("WPA2-Home"));
+  const A::Values& chosen = Editor().SecurityPage().TakeValues();
+  EXPECT_EQ(chosen.authentication, A::AUTH_WPA2_PSK);
+  EXPECT_EQ(chosen.encryption, A::ENCRY_AES);
+
+  // Seven characters are refused where they were typed; nothing is connected.
+  const plat::Hwnd psk = SecurityItem(A::IDC_PSK);
+  ui->TypeText(psk, "passwor");
+  machine.ClearDebugLines();
+  ClickOk();
+  EXPECT_EQ(window->LowerView(), 6);
+  EXPECT_FALSE(machine.HasDebugLine(kLoadProfile));
+
+  ui->TypeText(psk, "d");
+  ClickOk();
+  EXPECT_EQ(window->LowerView(), 0);
+  EXPECT_TRUE(InOrder({"[QeUI] Msg:MSG_SHOW_SECURITYEDITOR wParam: 0, lParam: 2\n", kLoadProfile,
+                       "[QeUI] call InsertAction()\n"}));
+  EXPECT_EQ(page->Pending().answer.authentication, A::AUTH_WPA2_PSK);
+  const WLANPROFILE& record = *g_pHideDlg->m_pActionProfile;
+  EXPECT_EQ(record.enumAuthenMode, kAuthWpa2Psk);
+  EXPECT_EQ(record.enumEncryStatus, kEncryAes);
+  ASSERT_EQ(record.nPskKeyLen, 8);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.chPskKey), 8), "password");
+  // Typed as a pass phrase (the format the page starts with), not as hexadecimal digits.
+  EXPECT_EQ(record.nPskKeyType, A::FORMAT_ASCII);
+  EXPECT_EQ(record.b8021X, 0);
+  EXPECT_EQ(LinkedSsid(), "WPA2-Home");
+}
+
+// A hidden protected network: the name typed in the hidden-SSID view, then the key in the editor.
+TEST_F(SecurityEditorTest, AHiddenNetworkIsAskedForItsNameAndThenForItsKey) {
+  ASSERT_NO_FATAL_FAILURE(StartEverySecurity());
+  ASSERT_NO_FATAL_FAILURE(Select(""));
+  ui->Click(Control(P::IDC_CONNECT));
+  ASSERT_EQ(window->LowerView(), 5);
+  const plat::Hwnd view = window->View(5).GetHwnd();
+  ui->TypeText(plat::GetDlgItem(view, CHiddenSsidDlg::IDC_HIDDEN_SSID), "WPA2-Hidden");
+  ui->Click(plat::GetDlgItem(view, CHiddenSsidDlg::IDC_OK));
+  ASSERT_EQ(window->LowerView(), 6);
+  EXPECT_EQ(Editor().SecurityPage().TakeValues().authentication, A::AUTH_WPA2_PSK);
+  ui->TypeText(SecurityItem(A::IDC_PSK), "hidden-but-not-secret");
+  ClickOk();
+  EXPECT_EQ(window->LowerView(), 0);
+  const WLANPROFILE& record = *g_pHideDlg->m_pActionProfile;
+  EXPECT_EQ(record.bBssid, 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.SSID.Ssid), record.SSID.SsidLength),
+            "WPA2-Hidden");
+  EXPECT_EQ(LinkedSsid(), "WPA2-Hidden");
+}
+
+TEST_F(SecurityEditorTest, AWepNetworkConnectsWithItsKey) {
+  ASSERT_NO_FATAL_FAILURE(StartEverySecurity());
+  ASSERT_NO_FATAL_FAILURE(ConnectTo("WEP-Storage"));
+  const A::Values& chosen = Editor().SecurityPage().TakeValues();
+  EXPECT_EQ(chosen.authentication, A::AUTH_OPEN);
+  EXPECT_EQ(chosen.encryption, A::ENCRY_WEP);
+  ui->TypeText(SecurityItem(A::IDC_KEY1), "1A2B3C4D5E");
+  ClickOk();
+  EXPECT_EQ(window->LowerView(), 0);
+  const WLANPROFILE& record = *g_pHideDlg->m_pActionProfile;
+  EXPECT_EQ(record.enumAuthenMode, kAuthOpenSystem);
+  EXPECT_EQ(record.enumEncryStatus, kEncryWep);
+  EXPECT_EQ(record.wepDefaultKey, 1);
+  EXPECT_EQ(LinkedSsid(), "WEP-Storage");
+}
+
+// An adapter of a later kind offers WPA2 ciphers with management frame protection; the record
+// gets the code of the one chosen.
+TEST_F(SecurityEditorTest, AProtectedManagementCipherReachesTheRecordAsItsOwnCode) {
+  ASSERT_NO_FATAL_FAILURE(StartEverySecurity("", "kind = 4\n"));
+  ASSERT_NO_FATAL_FAILURE(ConnectTo("Corp-Secure"));
+  ui->AnswerMenu(A::ID_ENCRY_AES_MFP);
+  ui->Click(SecurityItem(A::IDC_ENCRY));
+  ASSERT_EQ(Editor().SecurityPage().TakeValues().encryption, A::ENCRY_AES_MFP);
+  ASSERT_NO_FATAL_FAILURE(TypeAccount("alice", "Correct-Horse-7"));
+  ClickOk();
+  EXPECT_EQ(window->LowerView(), 0);
+  EXPECT_EQ(g_pHideDlg->m_pActionProfile->enumEncryStatus, kEncryAesMfp);
+}
+
+TEST_F(SecurityEditorTest, AWapiCertificateNetworkAsksForEachCertificateOnItsOwnPage) {
+  const std::filesystem::path folder = machine.FileRoot() / "C/Certs";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"wapi-user.cer", "wapi-as.cer"}) {
+    std::filesystem::copy_file(std::string(QE_SOURCE_DIR) + "/dazedud/certificates/" + name,
+                               folder / name, std::filesystem::copy_options::overwrite_existing);
+  }
+  ASSERT_NO_FATAL_FAILURE(StartEverySecurity("[AuthEncry]\nSupportWAPI = 1\n"));
+  ASSERT_NO_FATAL_FAILURE(ConnectTo("WAPI-Cert-Gov"));
+  E& editor = Editor();
+  W& wapi = editor.WapiPage();
+  EXPECT_EQ(editor.SecurityPage().TakeValues().authentication, A::AUTH_WAPI_CERT);
+  // A missing certificate: its message, then the WAPI tab on that certificate's page.
+  struct Step {
+    const std::string& message;
+    W::SubTab page;
+    CResizeDlg& certPage;
+    const char* file;
+  };
+  const Step steps[] = {
+      {g_Language.IDS_NO_USER_CERT, W::SUBTAB_USER_CERT, wapi.UserPage(),
+       "C:\\Certs\\wapi-user.cer"},
+      {g_Language.IDS_NO_AS_CERT, W::SUBTAB_AS_CERT, wapi.AsPage(), "C:\\Certs\\wapi-as.cer"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.message);
+    // The security tab and the other certificate in front: OK brings this one.
+    ui->Click(editor.TabButton(E::TAB_AUTH_ENCRY));
+    wapi.SelectSubTab(step.page == W::SUBTAB_USER_CERT ? W::SUBTAB_AS_CERT : W::SUBTAB_USER_CERT);
+    messages.clear();
+    AnswerMessage();
+    ClickOk();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], step.message);
+    EXPECT_EQ(window->LowerView(), 6);
+    EXPECT_EQ(editor.SelectedTab(), E::TAB_WAPI);
+    EXPECT_EQ(wapi.SelectedSubTab(), step.page);
+    ui->AnswerFileDialog(step.file);
+    ui->Click(step.certPage.Item(cert_page::IDC_BROWSE));
+    EXPECT_TRUE(ui->AllAnswered());
+  }
+  ClickOk();
+  EXPECT_EQ(window->LowerView(), 0);
+  const WLANPROFILE& record = *g_pHideDlg->m_pActionProfile;
+  EXPECT_EQ(record.enumAuthenMode, kAuthWapiCert);
+  EXPECT_EQ(record.enumEncryStatus, kEncrySms4);
+  EXPECT_EQ(BoundedText(record.chUserCertPath, sizeof record.chUserCertPath),
+            "C:\\Certs\\wapi-user.cer");
+  EXPECT_EQ(BoundedText(record.chASCertPath, sizeof record.chASCertPath),
+            "C:\\Certs\\wapi-as.cer");
+  EXPECT_EQ(LinkedSsid(), "WAPI-Cert-Gov");
 }
 
 }  // namespace
