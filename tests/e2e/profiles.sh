@@ -17,6 +17,8 @@ store="$QE_DIST/DaZEDUD State/profiles.store"
 
 # Controls of the profile page and of the editor's system configuration tab.
 list=1040 add=112 edit=1042 activate=1044 shown_name=1031 shown_power_save=1062
+# The link status view's first line: the SSID, "<-->" and the BSSID.
+link_status=1212
 name=1245 ssid=1386 psm=1388 ok=1331
 VK_END=0x23 VK_HOME=0x24
 
@@ -50,11 +52,12 @@ shown_text() {
   qe_wintool text "$QE_WINDOW_TITLE" "$1" | tr -d '\r'
 }
 
-# wait_text ID TEXT: waits up to 10 seconds until control ID shows TEXT.
+# wait_text ID PATTERN: waits up to 10 seconds until the text of control ID matches PATTERN
+# (a shell pattern: a text without * or ? matches only itself).
 wait_text() {
   local i
   for i in $(seq 1 20); do
-    if [ "$(shown_text "$1")" = "$2" ]; then return 0; fi
+    if [[ "$(shown_text "$1")" == $2 ]]; then return 0; fi
     sleep 0.5
   done
   echo "FAIL: control $1 shows \"$(shown_text "$1")\", not \"$2\"" >&2
@@ -117,7 +120,8 @@ wait_text "$shown_power_save" "PSM (Power Saving Mode)" || qe_fail "the profile 
 # Activate: the agent connects the open network.
 qe_wintool click "$QE_WINDOW_TITLE" "$activate" || qe_fail "no Activate button"
 qe_wait_log utility "SSID = Guest WiFi" 10 || qe_fail "the agent was not given the profile"
-wait_count "$connected" 2 30 || qe_fail "the agent did not connect Guest WiFi"
+wait_count "$connected" 2 30 || qe_fail "the agent did not connect"
+wait_text "$link_status" "*<--> 0A-1A-2B-00-00-03*" || qe_fail "the link is not to Guest WiFi"
 # The store file begins with the active profile's name.
 grep -qaF "Lobby-PSM" <(head -c 52 "$store") || qe_fail "the store's active profile is other"
 # The page marks the active profile on its next 3-second tick.
