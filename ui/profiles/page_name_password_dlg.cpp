@@ -115,12 +115,18 @@ const CPageNamePasswordDlg::Values& CPageNamePasswordDlg::TakeValues() {
   return m_values;
 }
 
+// Each method starts from the identity mode's rules with the mode box enabled; PEAP and the
+// arrangement of a newer system take from there what the method does not offer.
 void CPageNamePasswordDlg::SetMethod(int method, int osGeneration) {
   m_nMethod = method;
   m_nOs = osGeneration;
   // Windows logon and prompt user are a newer system's modes.
-  if (m_nOs < 10) Show({IDC_WINDOWS_LOGON, IDC_WINDOWS_LOGON_LABEL, IDC_PROMPT_USER,
-                        IDC_PROMPT_USER_LABEL}, false);
+  if (m_nOs < 10) {
+    Show({IDC_WINDOWS_LOGON, IDC_WINDOWS_LOGON_LABEL, IDC_PROMPT_USER, IDC_PROMPT_USER_LABEL},
+         false);
+  }
+  Enable({IDC_ID_MODE}, true);
+  ApplyIdMode();
 }
 
 void CPageNamePasswordDlg::ChooseIdMode(int mode) {
