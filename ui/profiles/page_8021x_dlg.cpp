@@ -165,7 +165,6 @@ bool CPage8021XDlg::OnCommand(int id, int code, plat::Hwnd control) {
     ChooseInner(id - ID_TTLS_CHAP);
     return true;
   }
-  if (id == IDC_SESSION_RESUMPTION && code == BN_CLICKED) return true;
   return CPage::OnCommand(id, code, control);
 }
 
