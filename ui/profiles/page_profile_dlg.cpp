@@ -183,6 +183,14 @@ void CPageProfileDlg::RefreshProfileList(bool bSelectFirst) {
     EnableRowCommands(true);
   }
   ApplyStandardUserRule();
+  // The details are those of the row the list selects now, never of a row it no longer
+  // selects or holds.
+  const int selected = list.GetSelectedRow();
+  if (selected >= 0) {
+    ShowDetails(selected);
+  } else {
+    ClearDetails();
+  }
 }
 
 std::string CPageProfileDlg::GetDefaultProfileName() const {
