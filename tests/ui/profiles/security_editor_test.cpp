@@ -217,6 +217,56 @@ TEST_F(SecurityEditorTest, AWepNetworkConnectsWithItsKey) {
   EXPECT_EQ(LinkedSsid(), "WEP-Storage");
 }
 
+// WPA, WPA2 and CCKM authenticate through 802.1X: without an account the 802.1X check refuses
+// OK, and nothing is connected.
+TEST_F(SecurityEditorTest, EnterpriseNetworksAreNotJoinedWithoutAnAccount) {
+  ASSERT_NO_FATAL_FAILURE(StartEverySecurity());
+  struct Case {
+    const char* ssid;
+    int authentication;
+  };
+  const Case cases[] = {
+      {"Corp-WPA-Legacy", A::AUTH_WPA},
+      {"Corp-Secure", A::AUTH_WPA2},
+      {"Voice-CCKM", A::AUTH_CCKM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ssid);
+    ASSERT_NO_FATAL_FAILURE(ConnectTo(c.ssid));
+    EXPECT_EQ(Editor().SecurityPage().TakeValues().authentication, c.authentication);
+    EXPECT_TRUE(ui->Enabled(Editor().TabButton(E::TAB_8021X)));
+    messages.clear();
+    machine.ClearDebugLines();
+    AnswerMessage();
+    ClickOk();
+    EXPECT_TRUE(ui->AllAnswered());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], g_Language.IDS_IDREQUIRED);
+    EXPECT_EQ(window->LowerView(), 6);
+    EXPECT_FALSE(machine.HasDebugLine(kLoadProfile));
+    ui->Click(Editor().Item(E::IDC_CANCEL));
+    ui->RunUntilIdle();
+  }
+  EXPECT_EQ(LinkedSsid(), "");
+}
+
+TEST_F(SecurityEditorTest, AnEnterpriseNetworkConnectsWithAnAccountItsServerKnows) {
+  ASSERT_NO_FATAL_FAILURE(StartEverySecurity());
+  ASSERT_NO_FATAL_FAILURE(ConnectTo("Corp-Secure"));
+  ASSERT_NO_FATAL_FAILURE(TypeAccount("alice", "Correct-Horse-7"));
+  EXPECT_EQ(Editor().Dot1xPage().GetEapMethod(), CPage8021XDlg::EAP_PEAP);
+  ClickOk();
+  EXPECT_EQ(window->LowerView(), 0);
+  const WLANPROFILE& record = *g_pHideDlg->m_pActionProfile;
+  EXPECT_EQ(record.b8021X, 1);
+  EXPECT_EQ(record.enumAuthenMode, kAuthWpa2);
+  EXPECT_EQ(record.enumEncryStatus, kEncryAes);
+  EXPECT_EQ(record.enumAuthenProtocol, kEapPeap);
+  EXPECT_EQ(record.enumTunnel, kInnerMsChapV2);
+  EXPECT_EQ(BoundedText(record.chID, sizeof record.chID), "alice");
+  EXPECT_EQ(LinkedSsid(), "Corp-Secure");
+}
+
 // An adapter of a later kind offers WPA2 ciphers with management frame protection; the record
 // gets the code of the one chosen.
 TEST_F(SecurityEditorTest, AProtectedManagementCipherReachesTheRecordAsItsOwnCode) {
