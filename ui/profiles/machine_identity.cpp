@@ -14,7 +14,10 @@ constexpr std::size_t kMaxName = 255;
 
 std::string MachineIdentity(const std::string& computer, const std::string& dnsDomain) {
   std::string identity = "host/" + computer.substr(0, kMaxName);
-  if (!dnsDomain.empty()) identity += "." + dnsDomain.substr(0, kMaxName);
+  if (!dnsDomain.empty()) {
+    identity += '.';
+    identity += dnsDomain.substr(0, kMaxName);
+  }
   identity.resize(std::min<std::size_t>(identity.size(), kMaxCredentialText));
   return identity;
 }
