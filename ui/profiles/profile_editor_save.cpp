@@ -152,7 +152,11 @@ bool CProfileEditorDlg::CheckSecurityPages() {
   const bool infrastructure = m_pSystem->GetValues().networkType != kNetworkAdHoc;
   const bool enterprise = auth == A::AUTH_WPA || auth == A::AUTH_WPA2 || auth == A::AUTH_CCKM;
   const bool open8021X = auth == A::AUTH_OPEN && security.use8021X;
-  if ((open8021X || (enterprise && infrastructure)) && !m_p8021x->Validate8021X()) return false;
+  if ((open8021X || (enterprise && infrastructure)) && !m_p8021x->Validate8021X()) {
+    // The message names a field of the 802.1X tab: the tab comes to the front.
+    SelectTab(TAB_8021X);
+    return false;
+  }
   return m_pAuthEncry->ValidateSecurity();
 }
 

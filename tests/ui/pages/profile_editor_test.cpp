@@ -92,7 +92,7 @@ TEST_F(ProfileEditorTest, EditKeepsWhatTheRecordHolds) {
   eap.enumAuthenMode = kAuthWpa2;
   eap.enumEncryStatus = kEncryAes;
   eap.enumAuthenProtocol = kEapTtls;
-  eap.enumTunnel = 3;
+  eap.enumTunnel = 73;  // PAP
   PutText(eap.chID, "alice");
   PutText(eap.chPassword, "secret");
   eap.nPasswordMode = 0;
@@ -125,7 +125,7 @@ TEST_F(ProfileEditorTest, EditKeepsWhatTheRecordHolds) {
   EXPECT_EQ(stored.enumAuthenMode, kAuthWpa2);
   EXPECT_EQ(stored.enumEncryStatus, kEncryAes);
   EXPECT_EQ(stored.enumAuthenProtocol, kEapTtls);
-  EXPECT_EQ(stored.enumTunnel, 3);
+  EXPECT_EQ(stored.enumTunnel, 73);
   EXPECT_STREQ(stored.chID, "alice");
   EXPECT_STREQ(stored.chPassword, "secret");
   EXPECT_EQ(stored.nPasswordMode, 0);
