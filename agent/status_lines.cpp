@@ -21,7 +21,9 @@ void AuthStatusLines::DetachView(plat::Hwnd view) {
 
 bool AuthStatusLines::ViewExists() const { return view_ && plat::IsWindow(view_); }
 
-void AuthStatusLines::PostLocked(std::size_t slot) const {
+void AuthStatusLines::PostLocked(std::size_t slot) {
+  posted_.emplace_back(lines_[slot], strnlen(lines_[slot], kLineBytes));
+  if (posted_.size() > kMaxPosted) posted_.pop_front();
   plat::PostMessage(view_, WM_AUTH_STATUS_LINE, slot, 0);
 }
 
@@ -54,6 +56,15 @@ bool AuthStatusLines::Finish(std::string_view text) {
 void AuthStatusLines::Reset() {
   std::lock_guard<std::mutex> lock(mutex_);
   index_ = 0;
+  posted_.clear();
+}
+
+std::optional<std::string> AuthStatusLines::TakePosted() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (posted_.empty()) return std::nullopt;
+  std::string line = std::move(posted_.front());
+  posted_.pop_front();
+  return line;
 }
 
 std::string AuthStatusLines::Line(std::size_t slot) const {

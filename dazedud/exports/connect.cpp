@@ -38,6 +38,30 @@ void CopyText(char* out, std::size_t size, const std::string& text) {
   out[copied] = '\0';
 }
 
+// nIDModeIndex and nPasswordMode of a profile.
+constexpr std::int32_t kMachineIdentity = 1;
+constexpr std::int32_t kStaticPassword = 1;
+
+void SetField(char (&field)[128], const std::string& text) {
+  std::memset(field, 0, sizeof field);
+  CopyText(field, sizeof field, text);
+}
+
+// Credentials written for the running connection are kept with the active
+// profile when it is that connection's (same SSID), so that the profile
+// connects with them again later, also after a restart.
+template <typename Change>
+void KeepWithActiveProfile(Simulator& sim, Change change) {
+  dz::ProfileStore& store = sim.stores.profiles;
+  if (store.activeName.empty()) return;
+  const auto found = dz::FindProfile(store, store.activeName);
+  if (!found) return;
+  WLANPROFILE& profile = store.profiles[*found];
+  if (dz::SettingsSsid(profile) != dz::SettingsSsid(sim.link.settings)) return;
+  change(profile);
+  sim.stores.Save(dz::StoreKind::kProfiles);
+}
+
 // NDIS 802.11 codes (the records') and native 802.11 codes: network types
 // 0 ad hoc / 1 infrastructure / 2 automatic against 2 independent /
 // 1 infrastructure / 3 any; authentication 0-7 against 1 open, 2 shared
@@ -208,27 +232,37 @@ std::int32_t QEWL_QueryPrivateMsg(std::uint32_t* pMessage) {
   });
 }
 
-// An empty identity keeps the one of the running authentication.
+// An empty identity keeps the one of the running authentication (and of
+// the active profile).
 std::int32_t QEWL_WriteIDnPasswd(const char* pIdentity, const char* pPassword) {
   DZ_NOTE(QEWL_WriteIDnPasswd, (pIdentity, pPassword));
   if (!pIdentity || !pPassword) return 0;
   return dz::WithCaughtUp([pIdentity, pPassword](Simulator& sim, std::int64_t) {
-    dz::SetCredentials(sim, BoundedText(pIdentity, 128), BoundedText(pPassword, 128));
+    const std::string identity = BoundedText(pIdentity, 128);
+    const std::string password = BoundedText(pPassword, 128);
+    dz::SetCredentials(sim, identity, password);
+    // A machine identity stays; only a static password is the profile's to keep.
+    KeepWithActiveProfile(sim, [&](WLANPROFILE& profile) {
+      if (!identity.empty() && profile.nIDModeIndex != kMachineIdentity) {
+        SetField(profile.chID, identity);
+      }
+      if (profile.nPasswordMode == kStaticPassword) SetField(profile.chPassword, password);
+    });
     return QEWL_ERROR_SUCCESS;
   });
 }
 
 // The domain the identity belongs to, for the authentication server (an
 // account with a domain lets in only identities of that domain); it takes
-// the place of the profile's domain.
+// the place of the profile's domain, also of the active profile's.
 std::int32_t QEWL_WriteDomainName(const char* pDomain) {
   DZ_NOTE(QEWL_WriteDomainName, (pDomain));
   if (!pDomain) return 0;
   return dz::WithCaughtUp([pDomain](Simulator& sim, std::int64_t) {
     const std::string domain = BoundedText(pDomain, 128);
-    auto& field = sim.link.settings.chDomainName;
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, domain.data(), std::min(domain.size(), sizeof field - 1));
+    SetField(sim.link.settings.chDomainName, domain);
+    KeepWithActiveProfile(sim,
+                          [&](WLANPROFILE& profile) { SetField(profile.chDomainName, domain); });
     return QEWL_ERROR_SUCCESS;
   });
 }

@@ -194,8 +194,11 @@ TEST_F(AdapterRadioTest, TheAdapterTellsItsIdentityAndCapabilities) {
   char text[260];
   EXPECT_EQ(QEWL_ReadDriverDesc(text, sizeof text), QEWL_ERROR_SUCCESS);
   EXPECT_STREQ(text, "Qentra Wireless Adapter");
+  // Cut to the size given, and nothing written past it.
+  std::memset(text, 'x', sizeof text);
   EXPECT_EQ(QEWL_ReadDriverDesc(text, 7), QEWL_ERROR_SUCCESS);
   EXPECT_STREQ(text, "Qentra");
+  EXPECT_EQ(std::string(text + 7, 8), "xxxxxxxx");
   EXPECT_EQ(QEWL_ReadDriverName(text), QEWL_ERROR_SUCCESS);
   EXPECT_STREQ(text, "drivers\\qe7.sys");
 

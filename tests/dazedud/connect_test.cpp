@@ -342,6 +342,43 @@ TEST_F(ConnectTest, EapFastProvisionsAPacOnceAndUsesItAfterwards) {
   EXPECT_STREQ(path, "");
 }
 
+// Credentials written for the running connection stay with the active profile when it is that
+// connection's: its identity unless it is the machine's, its password only when it is static.
+TEST_F(ConnectTest, WrittenCredentialsStayWithTheActiveProfileOfTheConnection) {
+  struct Case {
+    const char* what;
+    const char* connectedSsid;
+    std::int32_t idMode, passwordMode;
+    const char* identity;  // written; empty keeps the identity
+    std::string storedId, storedPassword, storedDomain;
+  };
+  const Case cases[] = {
+      {"its connection", "Corp", 0, 1, "bob", "bob", "New-Pass-1", "LAB"},
+      {"a new password only", "Corp", 0, 1, "", "alice", "New-Pass-1", "LAB"},
+      {"a machine identity", "Corp", 1, 1, "bob", "alice", "New-Pass-1", "LAB"},
+      {"a one-time password", "Corp", 0, 0, "bob", "bob", "Old-Pass", "LAB"},
+      {"another network's connection", "IEEE", 0, 1, "bob", "alice", "Old-Pass", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WLANPROFILE stored = WithEap(Profile("Corp", 6, 6), 0, "alice", "Old-Pass");
+    std::strcpy(stored.strProfileName, "Corp");
+    stored.nIDModeIndex = c.idMode;
+    stored.nPasswordMode = c.passwordMode;
+    machine.StoreProfile(stored, true);
+    Connect(WithEap(Profile(c.connectedSsid, 6, 6), 0, "alice", "Old-Pass"), 100);
+    EXPECT_EQ(QEWL_WriteIDnPasswd(c.identity, "New-Pass-1"), QEWL_ERROR_SUCCESS);
+    EXPECT_EQ(QEWL_WriteDomainName("LAB"), QEWL_ERROR_SUCCESS);
+    // Kept in the store, as a new start of the library reads it.
+    machine.RestartLibrary();
+    WLANPROFILE read{};
+    ASSERT_EQ(QEWL_ReadProfileData(&read, "Corp"), QEWL_ERROR_SUCCESS);
+    EXPECT_STREQ(read.chID, c.storedId.c_str());
+    EXPECT_STREQ(read.chPassword, c.storedPassword.c_str());
+    EXPECT_STREQ(read.chDomainName, c.storedDomain.c_str());
+  }
+}
+
 TEST_F(ConnectTest, TheSsidAndBssidCallsUseTheCurrentSettings) {
   Connect(WithPsk(Profile("IEEE", 7, 6), "password"), 3000);
   // The pattern that names no network: the adapter stops trying.

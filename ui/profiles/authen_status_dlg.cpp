@@ -116,15 +116,17 @@ std::optional<plat::LResult> CAuthenStatusDlg::OnMessage(std::uint32_t msg, plat
   return CPage::OnMessage(msg, wParam, lParam);
 }
 
+// The line comes as the view's own copy: the writer may have reused its slot since. "OK" needs
+// nothing of the store: its writer has already started the next run at line 0.
 void CAuthenStatusDlg::OnStatusLine(plat::WParam slot) {
   if (slot >= AuthStatusLines::kLines) return;
-  const std::string line = g_AuthStatusLines.Line(slot);
-  if (line == "OK") {
-    g_AuthStatusLines.Reset();
+  const std::optional<std::string> line = g_AuthStatusLines.TakePosted();
+  if (!line) return;
+  if (*line == "OK") {
     SendToWindow(GetHwnd(), 0, 3);
     return;
   }
-  AddStatusLine(line);
+  AddStatusLine(*line);
 }
 
 void CAuthenStatusDlg::OnListCell(int id, ui::ListCell& cell) {

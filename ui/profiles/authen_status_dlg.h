@@ -3,8 +3,8 @@
 // heading, the adapter and profile lines, the time-stamped list of status lines and a centred
 // Cancel (the template's OK stays hidden).
 // The agent's status lines (agent/status_lines.h) post the slot of each new line; the view
-// copies the line out of the store and lists it with the local time. The line "OK" ends the
-// run: the store starts over and the window returns to view 0 when this view is shown. The list
+// takes its own copy of each posted line, in order, and lists it with the local time. The line
+// "OK" ends the run: the window returns to view 0 when this view is shown. The list
 // keeps the newest kMaxRows lines. Cancel stops the authentication and drops the association.
 #pragma once
 

@@ -93,7 +93,7 @@ void CInvalidIDPW::OnInitPage() {
 
 void CInvalidIDPW::OnShown() {
   ClearEntries();
-  char description[128] = {};
+  char description[256] = {};
   QEWL_ReadDriverDesc(description, sizeof description);
   plat::SetWindowText(Item(IDC_CARDNAME), CredentialText(description, sizeof description).c_str());
   char profile[128] = {};

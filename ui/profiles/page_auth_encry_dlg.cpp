@@ -1,9 +1,11 @@
 #include "ui/profiles/page_auth_encry_dlg.h"
 
 #include "app/language_table.h"
+#include "driver/api.h"
 #include "platform/controls/edit.h"
 #include "ui/controls/menu_button.h"
 #include "ui/controls/separator.h"
+#include "ui/profiles/security_menus.h"
 
 namespace {
 
@@ -80,6 +82,54 @@ const plat::DialogTemplate kTemplate{P::IDD, 502, 115, "", "Trebuchet MS", 8, WS
 
 }  // namespace
 
-CPageAuthEncryDlg::CPageAuthEncryDlg() : CPage(kTemplate, {}) {}
+const ui::Command<CPageAuthEncryDlg> CPageAuthEncryDlg::kCommands[] = {
+    {IDC_USE_8021X, BN_CLICKED, &CPageAuthEncryDlg::OnUse8021X},
+    {IDC_SHOW_PASSWORD, BN_CLICKED, &CPageAuthEncryDlg::OnShowPassword},
+};
 
-void CPageAuthEncryDlg::OnInitPage() { plat::Edit(Item(IDC_PSK)).LimitText(kMaxPsk); }
+CPageAuthEncryDlg::CPageAuthEncryDlg() : CPage(kTemplate, {kCommands}) {}
+
+void CPageAuthEncryDlg::OnInitPage() {
+  m_nOs = QEWL_GetWinOS();
+  plat::Edit(Item(IDC_PSK)).LimitText(kMaxPsk);
+  BuildMenus();
+  ShowValues();
+  ApplyAuthentication(m_values.authentication);
+}
+
+std::optional<plat::LResult> CPageAuthEncryDlg::OnMessage(std::uint32_t msg,
+                                                          plat::WParam wParam,
+                                                          plat::LParam lParam) {
+  if (msg == MSG_AUTH_MENU) {
+    GreyAuthMenu();
+    return 0;
+  }
+  if (msg == MSG_ENCRY_MENU) {
+    GreyEncryMenu();
+    return 0;
+  }
+  return CPage::OnMessage(msg, wParam, lParam);
+}
+
+bool CPageAuthEncryDlg::OnCommand(int id, int code, plat::Hwnd control) {
+  // LEAP is listed on the older systems without WAPI, but is no method of the page: choosing
+  // it leaves the method that was chosen.
+  if (id == ID_AUTH_LEAP) {
+    ShowAuthChoice();
+    return true;
+  }
+  for (int position = AUTH_OPEN; position <= AUTH_CCX; ++position) {
+    if (const int command = AuthCommandOf(position); command != 0 && id == command) {
+      OnAuthCommand(position);
+      return true;
+    }
+  }
+  for (int position = ENCRY_NONE; position <= ENCRY_AES_MFP; ++position) {
+    if (const int command = EncryCommandOf(position); command != 0 && id == command) {
+      OnEncryCommand(position);
+      return true;
+    }
+  }
+  if (OnFormatCommand(id)) return true;
+  return CPage::OnCommand(id, code, control);
+}

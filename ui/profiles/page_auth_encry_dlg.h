@@ -11,11 +11,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "driver/records/profile.h"
 #include "ui/profiles/security_tabs.h"
 #include "ui/window/resize_dlg.h"
+
+struct SecurityContext;
 
 class CPageAuthEncryDlg : public CPage<CPageAuthEncryDlg> {
  public:
@@ -78,8 +81,59 @@ class CPageAuthEncryDlg : public CPage<CPageAuthEncryDlg> {
   // Key formats.
   enum KeyFormat { FORMAT_HEX = 0, FORMAT_ASCII = 1 };
 
-  // The longest pre-shared key.
+  // The menu commands, and the messages the two menus send before they open.
+  enum {
+    ID_AUTH_OPEN = 32810,
+    ID_AUTH_SHARED = 32811,
+    ID_AUTH_WPA = 32812,
+    ID_AUTH_WPA_PSK = 32813,
+    ID_AUTH_WPA2 = 32814,
+    ID_AUTH_WPA2_PSK = 32815,
+    ID_AUTH_WPA_NONE = 32816,
+    ID_AUTH_WAPI_PSK = 32817,
+    ID_AUTH_WAPI_CERT = 32818,
+    ID_AUTH_CCKM = 32941,
+    ID_AUTH_LEAP = 32943,
+    ID_ENCRY_NONE = 32821,
+    ID_ENCRY_WEP = 32823,
+    ID_ENCRY_TKIP = 32824,
+    ID_ENCRY_AES = 32825,
+    ID_ENCRY_SMS4 = 32826,
+    ID_ENCRY_TKIP_MFP = 32944,
+    ID_ENCRY_AES_MFP = 32945,
+    ID_PSK_HEX = 32832,
+    ID_PSK_ASCII = 32834,
+    ID_KEY1_HEX = 32835,
+    ID_KEY1_ASCII = 32837,
+    ID_KEY2_HEX = 32840,
+    ID_KEY2_ASCII = 32841,
+    ID_KEY3_HEX = 32844,
+    ID_KEY3_ASCII = 32845,
+    ID_KEY4_HEX = 32848,
+    ID_KEY4_ASCII = 32849,
+    MSG_AUTH_MENU = 1124,
+    MSG_ENCRY_MENU = 1125,
+  };
+
+  // The controls of WEP keys 1 to 4, and the format commands of each.
+  static constexpr std::array<int, 4> kKeyEdits{IDC_KEY1, IDC_KEY2, IDC_KEY3, IDC_KEY4};
+  static constexpr std::array<int, 4> kKeyFormats{IDC_KEY1_FORMAT, IDC_KEY2_FORMAT,
+                                                  IDC_KEY3_FORMAT, IDC_KEY4_FORMAT};
+  static constexpr std::array<int, 4> kKeyLabels{IDC_KEY1_LABEL, IDC_KEY2_LABEL, IDC_KEY3_LABEL,
+                                                 IDC_KEY4_LABEL};
+  static constexpr std::array<int, 4> kTxKeys{IDC_TX_KEY1, IDC_TX_KEY2, IDC_TX_KEY3, IDC_TX_KEY4};
+  static constexpr std::array<int, 4> kHexCommands{ID_KEY1_HEX, ID_KEY2_HEX, ID_KEY3_HEX,
+                                                   ID_KEY4_HEX};
+  static constexpr std::array<int, 4> kAsciiCommands{ID_KEY1_ASCII, ID_KEY2_ASCII, ID_KEY3_ASCII,
+                                                     ID_KEY4_ASCII};
+
+  // The first OS generation (QEWL_GetWinOS) with the newer menus and rules.
+  static constexpr std::int32_t kNewerOs = 10;
+
+  // The longest pre-shared key, and the longest hexadecimal and ASCII WEP keys.
   static constexpr int kMaxPsk = 64;
+  static constexpr int kMaxHexWepKey = 26;
+  static constexpr int kMaxAsciiWepKey = 13;
 
   // The page's values; the texts are those of the edits.
   struct Values {
@@ -120,8 +174,53 @@ class CPageAuthEncryDlg : public CPage<CPageAuthEncryDlg> {
 
  protected:
   void OnInitPage() override;
+  void OnShown() override;
+  std::optional<plat::LResult> OnMessage(std::uint32_t msg, plat::WParam wParam,
+                                         plat::LParam lParam) override;
+  bool OnCommand(int id, int code, plat::Hwnd control) override;
 
  private:
+  static const ui::Command<CPageAuthEncryDlg> kCommands[];
+
+  // Menus (page_auth_encry_menus.cpp).
+  SecurityContext Context() const;
+  void BuildMenus();
+  void GreyAuthMenu();
+  void GreyEncryMenu();
+  void ShowAuthChoice();
+  void ShowEncryChoice();
+  void ShowKeyFormat(int key);
+  void ShowPskFormat();
+  bool OnFormatCommand(int id);
+
+  // The dependent rules (page_auth_encry_rules.cpp).
+  void OnAuthCommand(int position);
+  void OnEncryCommand(int position);
+  void OnUse8021X();
+  void OnShowPassword() { ApplyShowPassword(); }
+  void ApplyAuthentication(int position);
+  void ApplyEncryption();
+  void ApplyDot1xRule();
+  void ApplyShowPassword();
+  void EnableWepControls(bool enable);
+  void ShowDot1xBox(bool show);
+  void SetDot1xBox(bool checked, bool show);
+  // WPA, WPA2 and, on the newer systems, CCKM and CCX: the 802.1X box is checked and hidden.
+  bool Uses8021X(int authentication) const;
+  bool Adhoc() const { return m_values.networkType == 0; }
+  bool InProfileEditor() const { return m_pHost && m_pHost->InProfileEditor(); }
+
+  // Puts the values into the controls (page_auth_encry_values.cpp).
+  void ShowValues();
+  // Focuses the edit, shows the note beside it (titled with the label's text) and fails
+  // (page_auth_encry_validate.cpp).
+  bool Refuse(int editId, int labelId, const std::string& note);
+  bool CheckWepKeys();
+  bool CheckPsk();
+  bool CheckWapiKey();
+
   ISecurityTabs* m_pHost = nullptr;
   Values m_values;
+  // The OS generation code (QEWL_GetWinOS), read when the page is set up.
+  std::int32_t m_nOs = 10;
 };

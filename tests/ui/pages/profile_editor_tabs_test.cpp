@@ -54,15 +54,16 @@ TEST_F(ProfileEditorTabs, SystemConfiguration) {
 TEST_F(ProfileEditorTabs, AuthenticationAndEncryption) {
   CPageAuthEncryDlg page;
   using P = CPageAuthEncryDlg;
+  // Shown as Open with None: no 802.1X, no key format for WAPI, no show-password setting.
   Check(page, {
                   {P::IDC_AUTH_LABEL, "Static", "IDS_AUTHTYPE"},
-                  {P::IDC_AUTH, "QeMenuButton", ""},
-                  {P::IDC_USE_8021X_LABEL, "Static", "IDS_USE8021X"},
-                  {P::IDC_PSK_FORMAT, "QeMenuButton", "IDS_ASCII"},
+                  {P::IDC_AUTH, "QeMenuButton", "IDS_OPENSYSTEM"},
+                  {P::IDC_USE_8021X_LABEL, "Static", "IDS_USE8021X", false},
+                  {P::IDC_PSK_FORMAT, "QeMenuButton", "IDS_ASCII", false},
                   {P::IDC_WEP_KEYS_CAPTION, "QeSeparator", "IDS_AUTH_WEPKEY"},
                   {P::IDC_KEY4_LABEL, "Static", "IDS_AUTH_KEY4"},
                   {P::IDC_KEY3_FORMAT, "QeMenuButton", "IDS_HEXA"},
-                  {P::IDC_SHOW_PASSWORD_LABEL, "Static", "IDS_SHOW_PASSWORD"},
+                  {P::IDC_SHOW_PASSWORD_LABEL, "Static", "IDS_SHOW_PASSWORD", false},
               });
   // Every key starts masked; the pre-shared key takes up to 64 characters.
   for (const int key : {P::IDC_PSK, P::IDC_KEY1, P::IDC_KEY2, P::IDC_KEY3, P::IDC_KEY4}) {

@@ -151,6 +151,23 @@ TEST_F(AuthPromptsTest, EntriesTakeAtMost127Characters) {
   }
 }
 
+// The library describes the adapter in up to 255 characters; both views show all of them.
+TEST_F(AuthPromptsTest, BothViewsShowTheWholeAdapterDescription) {
+  const std::string description = "Qentra 802.11n Wireless LAN Card " + std::string(180, 'd') + "!";
+  Start(qe::test::OpenProfile("Home", "HomeNet"),
+        std::string(kOlderOffice).replace(std::string(kOlderOffice).find("name = Card"), 11,
+                                          "name = Card\ndriver_desc = " + description));
+  window->InvalidIdPrompt()->SetReason(1);
+  machine.Post(window->GetHwnd(), MSG_SHOW_INVALIDIDPW, 8, 0);
+  machine.RunUntilIdle();
+  ASSERT_EQ(window->LowerView(), 10);
+  EXPECT_EQ(ui->Text(Item(10, CInvalidIDPW::IDC_CARDNAME)), description);
+  machine.Post(window->GetHwnd(), MSG_SHOW_AUTHSTATUS, 9, 0);
+  machine.AdvanceBy(100);
+  EXPECT_EQ(ui->Text(Item(8, CAuthenStatusDlg::IDC_CARD)),
+            g_Language.IDS_STATIC_CARDNAME + " " + description);
+}
+
 TEST_F(AuthPromptsTest, TheStatusViewListsTheLinesInOrderUntilTheirOk) {
   using P = CInvalidIDPW;
   using S = CAuthenStatusDlg;
@@ -225,6 +242,31 @@ TEST_F(AuthPromptsTest, ManyLinesWrapTheStoreAndTheListKeepsTheNewest) {
     const std::string expected = line == kEmpty ? "NULL STRING" : "line " + std::to_string(line);
     ASSERT_EQ(ui->Cell(list, row, 1), expected) << row;
   }
+}
+
+// The view gets its own copy of every line: writers that run ahead of it by more than the store
+// holds, or start a new run after an "OK" it has not yet seen, lose no line and keep their place.
+TEST_F(AuthPromptsTest, WritersFarAheadOfTheViewLoseNoLine) {
+  using S = CAuthenStatusDlg;
+  Start(qe::test::OpenProfile("Home", "HomeNet"));
+  const plat::Hwnd list = Item(8, S::IDC_STATUS_LIST);
+  const int before = ui->RowCount(list);
+  constexpr int kLines = 450;
+  for (int i = 0; i < kLines; ++i) ASSERT_TRUE(g_AuthStatusLines.Add("line " + std::to_string(i)));
+  ASSERT_TRUE(g_AuthStatusLines.Finish("OK"));
+  ASSERT_TRUE(g_AuthStatusLines.Add("next run 0"));
+  ASSERT_TRUE(g_AuthStatusLines.Add("next run 1"));
+  machine.RunUntilIdle();
+
+  std::vector<std::string> shown;
+  for (int row = before; row < ui->RowCount(list); ++row) shown.push_back(ui->Cell(list, row, 1));
+  std::vector<std::string> written;
+  for (int i = 0; i < kLines; ++i) written.push_back("line " + std::to_string(i));
+  written.push_back("next run 0");
+  written.push_back("next run 1");
+  EXPECT_EQ(shown, written);
+  EXPECT_EQ(g_AuthStatusLines.WriterIndex(), 2u);
+  EXPECT_EQ(g_AuthStatusLines.Line(0), "next run 0");
 }
 
 TEST_F(AuthPromptsTest, AnExpiredPasswordIsReplacedThroughTheCredentialPromptOrKept) {
