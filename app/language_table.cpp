@@ -36,7 +36,7 @@ constexpr std::pair<const char*, TextMember> kTexts[] = {
 #undef LANGUAGE_KEY
 };
 
-static_assert(std::size(kTexts) == 635, "the language file has 635 texts");
+static_assert(std::size(kTexts) == 636, "the language file has 636 texts");
 
 std::string ReadText(const char* section, const char* key, const char* fallback,
                      const std::string& file) {

@@ -48,10 +48,11 @@ qe_wine_prepare "$build/wine-footprint"
 wineserver -p </dev/null >/dev/null 2>&1
 # The desktop and its tray start with the first program; that start is not
 # measured.
-ticks="$(getconf CLK_TCK)"
 
 now() { date +%s.%N; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# Nanoseconds on a CPU of a process's threads (the scheduler's account, finer
+# than the clock ticks of /proc/PID/stat, which count 10 ms at a time).
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
 # The Linux process named NAME that runs in this run's Wine prefix (other
 # Wine programs may run beside it in other prefixes).
 prefix_pid() {
@@ -125,13 +126,13 @@ measure() {
   pid="$(prefix_pid "$exe")"
   rss="$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")"
   server="$(prefix_pid wineserver64 || prefix_pid wineserver)"
-  read -r p0 s0 t0 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
+  read -r p0 s0 t0 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
   sleep "$idle"
-  read -r p1 s1 t1 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
-  idle_closed="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
-                 'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
-  server_closed="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
-                   'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
+  read -r p1 s1 t1 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
+  idle_closed="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" \
+                 'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
+  server_closed="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" \
+                   'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
   stop "$exe"
 
   launch "$exe"
@@ -148,13 +149,13 @@ measure() {
   fi
   sleep 5
   pid="$(prefix_pid "$exe")"
-  read -r p0 s0 t0 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
+  read -r p0 s0 t0 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
   sleep "$idle"
-  read -r p1 s1 t1 <<<"$(cpu_ticks "$pid") $(cpu_ticks "$server") $(now)"
-  idle_open="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
-               'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
-  server_open="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" -v k="$ticks" \
-                 'BEGIN {printf "%.2f", 100 * d / k / (u - t)}')"
+  read -r p1 s1 t1 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
+  idle_open="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" \
+               'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
+  server_open="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" \
+                 'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
   stop "$exe"
   printf '%-22s %8s s %8s MiB %7s %% (server %s %%) %7s %% (server %s %%)\n' "$label" \
     "$start_time" "$rss" "$idle_closed" "$server_closed" "$idle_open" "$server_open"

@@ -28,8 +28,10 @@ using P = CPageSiteSurveyDlg;
 const plat::DialogTemplate kHostTemplate{
     1, 560, 200, "Survey host", "Trebuchet MS", 8, WS_POPUP | WS_CAPTION, {}};
 
-void BM_SurveyRefresh(benchmark::State& state) {
-  const int networks = static_cast<int>(state.range(0));
+// Runs the page in a shown window over `networks` networks in range, after
+// the adapter's first scan, with every iteration's tick made by `tick`.
+template <typename Tick>
+void RunPage(benchmark::State& state, int networks, Tick tick) {
   qe::test::AppMachine machine;
   machine.LoadScenario(qe::bench::World(networks));
   if (!BindDriverApi(qe::test::AppMachine::kLibraryPath)) {
@@ -49,9 +51,12 @@ void BM_SurveyRefresh(benchmark::State& state) {
     plat::ShowWindow(host.GetHwnd(), SW_SHOW);
     plat::ShowWindow(page.GetHwnd(), SW_SHOW);
     machine.RunUntilIdle();
+    // The first refresh fills the list, as the page's first tick does.
+    G_bSurveyComplete = true;
+    plat::SendMessage(page.GetHwnd(), WM_TIMER, P::TIMER_SITESURVEY_DLG, 0);
+    machine.RunUntilIdle();
     for (auto _ : state) {
-      G_bSurveyComplete = true;
-      plat::SendMessage(page.GetHwnd(), WM_TIMER, P::TIMER_SITESURVEY_DLG, 0);
+      tick(page);
       // The list repaints the rows in view, asking the page for each cell.
       machine.RunUntilIdle();
     }
@@ -66,7 +71,24 @@ void BM_SurveyRefresh(benchmark::State& state) {
   }
   UnbindDriverApi();
 }
+
+// The tick after a scan has ended: the whole refresh.
+void BM_SurveyRefresh(benchmark::State& state) {
+  RunPage(state, static_cast<int>(state.range(0)), [](P& page) {
+    G_bSurveyComplete = true;
+    plat::SendMessage(page.GetHwnd(), WM_TIMER, P::TIMER_SITESURVEY_DLG, 0);
+  });
+}
 BENCHMARK(BM_SurveyRefresh)->Arg(50)->Arg(230)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+// A tick with no new scan: the buttons and the connected row only, over
+// the rows listed.
+void BM_SurveyIdleTick(benchmark::State& state) {
+  RunPage(state, static_cast<int>(state.range(0)), [](P& page) {
+    plat::SendMessage(page.GetHwnd(), WM_TIMER, P::TIMER_SITESURVEY_DLG, 0);
+  });
+}
+BENCHMARK(BM_SurveyIdleTick)->Arg(50)->Arg(230)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

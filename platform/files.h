@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace plat {
 
@@ -22,5 +24,16 @@ bool CreateFolder(const char* path);
 // is on disk (MoveFileEx with replace and write-through): `to` then holds
 // either its old content or all of `from`'s.
 bool MoveFileReplacing(const char* from, const char* to);
+
+// Deletes a file (DeleteFileA).
+bool RemoveFile(const char* path);
+
+// The current folder (GetCurrentDirectoryA), without a trailing backslash.
+std::string CurrentFolder();
+
+// The names, without their folder, of the files that match a wildcard
+// pattern ("*.pac", "C:\\Keys\\*.pac"; a pattern without a folder looks in
+// the current folder), as FindFirstFile and FindNextFile list them.
+std::vector<std::string> FindFileNames(const char* pattern);
 
 }  // namespace plat

@@ -41,24 +41,39 @@ char* PutWindow(char* to, plat::Hwnd hwnd) {
 
 void CallLog::Remark(const std::string& text) {
   std::lock_guard guard(mutex_);
-  std::string& line = NextLine();
+  std::string& line = NextTextLine();
   line += "DaZEDUD: ";
   line += text;
 }
 
-std::string& CallLog::NextLine() {
+CallLog::Line& CallLog::NextLine() {
   if (lines_.size() < kMaxLines) return lines_.emplace_back();
-  std::string& line = lines_[oldest_];
+  Line& line = lines_[oldest_];
   oldest_ = (oldest_ + 1) % kMaxLines;
-  line.clear();
   return line;
+}
+
+std::string& CallLog::NextTextLine() {
+  Line& line = NextLine();
+  line.put = nullptr;
+  line.text.clear();
+  return line.text;
 }
 
 std::string CallLog::Text() const {
   std::lock_guard guard(mutex_);
   std::string text;
+  char arguments[kMaxShortArguments * (2 + kShortArgumentSize)];
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    text += lines_[(oldest_ + i) % lines_.size()];
+    const Line& line = lines_[(oldest_ + i) % lines_.size()];
+    if (line.put) {
+      text += line.name;
+      text += '(';
+      text.append(arguments, line.put(arguments, line.words));
+      text += ')';
+    } else {
+      text += line.text;
+    }
     text += '\n';
   }
   return text;

@@ -6,7 +6,6 @@
 // found itself (Remark).
 #pragma once
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -38,28 +37,53 @@ template <typename T>
 inline constexpr bool kIsShortArgument =
     !std::is_same_v<T, const char*> && !std::is_floating_point_v<T>;
 
-// Writes a short argument at `to`; returns its end.
+// What a short argument prints from, as one word: a window's handle, whether
+// an address is given, a number; nothing of a record passed by value.
 template <typename T>
-char* PutShortArgument(char* to, const T& value) {
+std::uint64_t ShortArgumentWord(const T& value) {
   static_assert(kIsShortArgument<T>);
   if constexpr (std::is_same_v<T, plat::Hwnd>) {
-    return PutWindow(to, value);
+    return reinterpret_cast<std::uintptr_t>(value);
   } else if constexpr (std::is_pointer_v<T>) {
-    if (value) {
+    return value != nullptr;
+  } else if constexpr (std::is_integral_v<T>) {
+    return static_cast<std::uint64_t>(value);
+  } else {
+    return 0;
+  }
+}
+
+// Writes a short argument of type T, given as its word, at `to`; returns
+// its end.
+template <typename T>
+char* PutShortArgument(char* to, std::uint64_t word) {
+  if constexpr (std::is_same_v<T, plat::Hwnd>) {
+    return PutWindow(to, reinterpret_cast<plat::Hwnd>(static_cast<std::uintptr_t>(word)));
+  } else if constexpr (std::is_pointer_v<T>) {
+    if (word) {
       *to = '&';
       return to + 1;
     }
     std::memcpy(to, "NULL", 4);
     return to + 4;
   } else if constexpr (std::is_same_v<T, bool>) {
-    *to = value ? '1' : '0';
+    *to = word ? '1' : '0';
     return to + 1;
   } else if constexpr (std::is_integral_v<T>) {
-    return std::to_chars(to, to + kShortArgumentSize, value).ptr;
+    return std::to_chars(to, to + kShortArgumentSize, static_cast<T>(word)).ptr;
   } else {
     std::memcpy(to, "{...}", 5);
     return to + 5;
   }
+}
+
+// Writes the short arguments of types Args, given as their words, at `to`
+// with separators between them; returns their end.
+template <typename... Args>
+char* PutShortArguments(char* to, [[maybe_unused]] const std::uint64_t* words) {
+  [[maybe_unused]] std::size_t i = 0;
+  ((to = i == 0 ? to : PutSeparator(to), to = PutShortArgument<Args>(to, words[i]), ++i), ...);
+  return to;
 }
 
 // Texts given to the library print as texts; a char* is a buffer the
@@ -72,13 +96,27 @@ void AppendArgument(std::string& line, const T& value) {
     line += std::to_string(value);
   } else {
     char text[kShortArgumentSize];
-    line.append(text, PutShortArgument(text, value));
+    line.append(text, PutShortArgument<T>(text, ShortArgumentWord(value)));
   }
 }
 
-// Every entry point notes its call here, so a line costs little: it is
-// written in place into a ring of lines whose buffers are kept, and once
-// the ring is full each new line replaces the oldest one.
+// The name of a noted call: a literal, so that the log can keep it by
+// address.
+class CallName {
+ public:
+  template <std::size_t N>
+  consteval CallName(const char (&name)[N]) : name_(name, N - 1) {}
+  std::string_view view() const { return name_; }
+
+ private:
+  std::string_view name_;
+};
+
+// Every entry point notes its call here, so a line costs little: a call
+// whose arguments are all short (numbers, handles, addresses) keeps only its
+// name and the arguments' words, and its line is written when the log is
+// read; other lines are written at once. They go into a ring whose buffers
+// are kept, and once the ring is full each new line replaces the oldest one.
 class CallLog {
  public:
   static CallLog& Get() {
@@ -87,30 +125,23 @@ class CallLog {
   }
 
   template <typename... Args>
-  void Note(std::string_view name, const Args&... args) {
-    constexpr std::size_t kNameRoom = 64;
-    if constexpr ((kIsShortArgument<Args> && ...)) {
-      // Most calls pass only numbers, handles and addresses: their line is
-      // made on the stack and copied once into the ring.
-      if (name.size() <= kNameRoom) {
-        char text[kNameRoom + 2 + sizeof...(Args) * (2 + kShortArgumentSize)];
-        char* end = std::copy(name.begin(), name.end(), text);
-        *end++ = '(';
-        [[maybe_unused]] const char* const start = end;
-        ((end = end == start ? end : PutSeparator(end), end = PutShortArgument(end, args)), ...);
-        *end++ = ')';
-        std::lock_guard guard(mutex_);
-        NextLine().assign(text, end);
-        return;
-      }
+  void Note(CallName name, const Args&... args) {
+    if constexpr ((kIsShortArgument<Args> && ...) && sizeof...(Args) <= kMaxShortArguments) {
+      std::lock_guard guard(mutex_);
+      Line& line = NextLine();
+      line.name = name.view();
+      line.put = &PutShortArguments<Args...>;
+      [[maybe_unused]] std::uint64_t* word = line.words;
+      ((*word++ = ShortArgumentWord(args)), ...);
+    } else {
+      std::lock_guard guard(mutex_);
+      std::string& text = NextTextLine();
+      text += name.view();
+      text += '(';
+      [[maybe_unused]] bool first = true;
+      ((text += first ? "" : ", ", AppendArgument(text, args), first = false), ...);
+      text += ')';
     }
-    std::lock_guard guard(mutex_);
-    std::string& line = NextLine();
-    line += name;
-    line += '(';
-    [[maybe_unused]] bool first = true;
-    ((line += first ? "" : ", ", AppendArgument(line, args), first = false), ...);
-    line += ')';
   }
 
   // A line of the library's own that is no call, such as a damaged store
@@ -124,12 +155,25 @@ class CallLog {
   static constexpr std::size_t kMaxLines = 20000;
 
  private:
-  // An empty line at the end of the log: a new one while the ring fills,
-  // then the oldest one's, its buffer kept. Called under the mutex.
-  std::string& NextLine();
+  static constexpr std::size_t kMaxShortArguments = 4;
+
+  // A call's name with its arguments' words and the writer of their text,
+  // or (without a writer) a line written at once.
+  struct Line {
+    std::string_view name;
+    char* (*put)(char* to, const std::uint64_t* words) = nullptr;
+    std::uint64_t words[kMaxShortArguments];
+    std::string text;
+  };
+
+  // The line after the newest: a new one while the ring fills, then the
+  // oldest one, its text's buffer kept. Called under the mutex.
+  Line& NextLine();
+  // The same, made empty for a line written at once.
+  std::string& NextTextLine();
 
   mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
+  std::vector<Line> lines_;
   // Where the oldest line is once the ring is full.
   std::size_t oldest_ = 0;
 };

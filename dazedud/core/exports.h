@@ -3,7 +3,6 @@
 // compile. Every definition notes its call in the call log.
 #pragma once
 
-#include <string_view>
 #include <tuple>
 
 #include "dazedud/core/call_log.h"
@@ -23,7 +22,7 @@ namespace dz {
 
 // Notes a call with its arguments, given as a tuple.
 template <typename... Args>
-void NoteCall(std::string_view name, const std::tuple<Args...>& args) {
+void NoteCall(CallName name, const std::tuple<Args...>& args) {
   std::apply([name](const auto&... each) { CallLog::Get().Note(name, each...); }, args);
 }
 

@@ -117,9 +117,12 @@ struct SuiteElementKind {
   std::uint32_t akmBits[7];      // authSuites bit of AKM types 0 to 6
 };
 
-constexpr SuiteElementKind kWpaKind{kWpaOui, kCipherTkip, {kAuthWpaNone, kAuthWpa, kAuthWpaPsk, 0, 0, 0, 0}};
+constexpr SuiteElementKind kWpaKind{
+    kWpaOui, kCipherTkip, {kAuthWpaNone, kAuthWpa, kAuthWpaPsk, 0, 0, 0, 0}};
 constexpr SuiteElementKind kRsnKind{
-    kRsnOui, kCipherAes, {kAuthWpa2None, kAuthWpa2, kAuthWpa2Psk, kAuthWpa2, kAuthWpa2Psk, kAuthWpa2, kAuthWpa2Psk}};
+    kRsnOui,
+    kCipherAes,
+    {kAuthWpa2None, kAuthWpa2, kAuthWpa2Psk, kAuthWpa2, kAuthWpa2Psk, kAuthWpa2, kAuthWpa2Psk}};
 
 void ApplyAkm(const SuiteElementKind& kind, std::uint32_t akm, PARSED_IE& out) {
   if (akm == kCckmAkm) {
@@ -166,7 +169,8 @@ void ParseSuiteElement(const SuiteElementKind& kind, Bytes body, PARSED_IE& out)
     out.authSuites |= kind.akmBits[1];
     return;
   }
-  if (!ReadSuiteList(reader, [&](std::uint32_t s) { out.cipherSuites |= CipherBit(s, kind.oui); })) return;
+  const auto pairwise = [&](std::uint32_t s) { out.cipherSuites |= CipherBit(s, kind.oui); };
+  if (!ReadSuiteList(reader, pairwise)) return;
 
   if (reader.left() == 0) {
     out.authSuites |= kind.akmBits[1];
@@ -416,7 +420,7 @@ void ParseHtOperation(Bytes body, PARSED_IE& out) {
   out.basicMcsSet1 = basic[1];
   out.basicMcsSet2 = basic[2];
   out.basicMcsSet3 = basic[3];
-  out.basicMcsSet = (out.basicMcsSet0 | out.basicMcsSet1 | out.basicMcsSet2 | out.basicMcsSet3) ? 1 : 0;
+  out.basicMcsSet = (basic[0] | basic[1] | basic[2] | basic[3]) ? 1 : 0;
 }
 
 // --- The element walk --------------------------------------------------------
@@ -464,8 +468,12 @@ enum Seen : std::uint32_t {
 // elements win over the pre-standard ones wherever they are, the secondary
 // channel offset over HT Operation's, and WPS bodies may have to be joined.
 struct Deferred {
-  Bytes htCapabilities, htOperation, preHtCapabilities, preHtOperation, secondaryChannelOffset, wps;
+  // The first standard element of its kind, else the first pre-standard one.
+  Bytes htCapabilities, htOperation;
+  Bytes wps;
   std::size_t wpsCount = 0;
+  // The value of the first Secondary Channel Offset element, when it has one.
+  const std::uint8_t* secondaryChannelOffset = nullptr;
 };
 
 // True for the first element of a kind, which it marks as seen.
@@ -478,6 +486,13 @@ bool First(std::uint32_t& seen, std::uint32_t kind) {
 // Keeps the body of the first element of a kind.
 void Keep(std::uint32_t& seen, std::uint32_t kind, Bytes& slot, Bytes body) {
   if (First(seen, kind)) slot = body;
+}
+
+// Keeps the body of the first pre-standard element of a kind while no
+// standard one has come.
+void KeepPreStandard(std::uint32_t& seen, std::uint32_t kind, std::uint32_t standard, Bytes& slot,
+                     Bytes body) {
+  if (First(seen, kind) && !(seen & standard)) slot = body;
 }
 
 // Decodes the security, Aironet, mobility domain and extended capability
@@ -506,7 +521,9 @@ std::uint32_t Walk(Bytes elements, Deferred& later, PARSED_IE& out) {
       case kHtCapabilities: Keep(seen, kSeenHtCapabilities, later.htCapabilities, body); break;
       case kHtOperation: Keep(seen, kSeenHtOperation, later.htOperation, body); break;
       case kSecondaryChannelOffset:
-        Keep(seen, kSeenSecondaryChannelOffset, later.secondaryChannelOffset, body);
+        if (First(seen, kSeenSecondaryChannelOffset) && !body.empty()) {
+          later.secondaryChannelOffset = body.data();
+        }
         break;
       case kVendorSpecific: {
         std::uint32_t header = 0;
@@ -521,10 +538,12 @@ std::uint32_t Walk(Bytes elements, Deferred& later, PARSED_IE& out) {
             ++later.wpsCount;
             break;
           case kPreStandardHtCapabilities:
-            Keep(seen, kSeenPreHtCapabilities, later.preHtCapabilities, rest);
+            KeepPreStandard(seen, kSeenPreHtCapabilities, kSeenHtCapabilities,
+                            later.htCapabilities, rest);
             break;
           case kPreStandardHtOperation:
-            Keep(seen, kSeenPreHtOperation, later.preHtOperation, rest);
+            KeepPreStandard(seen, kSeenPreHtOperation, kSeenHtOperation, later.htOperation,
+                            rest);
             break;
           default: break;
         }
@@ -557,21 +576,12 @@ void ParseElementsInto(Bytes elements, PARSED_IE& out) {
     }
   }
 
-  if (seen & kSeenHtCapabilities) {
+  if (seen & (kSeenHtCapabilities | kSeenPreHtCapabilities)) {
     ParseHtCapabilities(later.htCapabilities, out);
-  } else if (seen & kSeenPreHtCapabilities) {
-    ParseHtCapabilities(later.preHtCapabilities, out);
   }
-  if (seen & kSeenHtOperation) {
-    ParseHtOperation(later.htOperation, out);
-  } else if (seen & kSeenPreHtOperation) {
-    ParseHtOperation(later.preHtOperation, out);
-  }
-  if ((seen & kSeenSecondaryChannelOffset) && !later.secondaryChannelOffset.empty()) {
-    out.secondaryChannelOffset = later.secondaryChannelOffset[0];
-  } else {
-    out.secondaryChannelOffset = out.htInfoSecondaryChannelOffset;
-  }
+  if (seen & (kSeenHtOperation | kSeenPreHtOperation)) ParseHtOperation(later.htOperation, out);
+  out.secondaryChannelOffset = later.secondaryChannelOffset ? *later.secondaryChannelOffset
+                                                            : out.htInfoSecondaryChannelOffset;
 }
 
 // Zeroes the record. One memset of all its bytes compiles to a string
@@ -586,10 +596,10 @@ void Clear(PARSED_IE& out) {
   std::memset(bytes + sizeof out / kBlock * kBlock, 0, sizeof out % kBlock);
 }
 
-// A little-endian field of the entry's fixed part.
-std::uint32_t FixedField(Bytes entry, std::size_t offset, std::size_t size) {
+// A 32-bit field of the entry's fixed part, which the caller has seen whole.
+std::uint32_t FixedField(Bytes entry, std::size_t offset) {
   std::uint32_t value = 0;
-  for (std::size_t i = 0; i < size; ++i) value |= std::uint32_t{entry[offset + i]} << 8 * i;
+  ByteReader(entry.subspan(offset, sizeof value)).U32(value);
   return value;
 }
 
@@ -605,15 +615,15 @@ PARSED_IE ParseElements(Bytes elements) {
 bool ParseBssEntry(Bytes entry, PARSED_IE& out) {
   Clear(out);
   if (entry.size() < sizeof(BSS_ENTRY)) return false;
-  const std::uint32_t entryLength = FixedField(entry, offsetof(BSS_ENTRY, Length), 4);
-  const std::uint32_t ieLength = FixedField(entry, offsetof(BSS_ENTRY, IELength), 4);
+  const std::uint32_t entryLength = FixedField(entry, offsetof(BSS_ENTRY, Length));
+  const std::uint32_t ieLength = FixedField(entry, offsetof(BSS_ENTRY, IELength));
 
   const std::size_t length = std::min<std::size_t>(entryLength, entry.size());
   const std::size_t room = length > sizeof(BSS_ENTRY) ? length - sizeof(BSS_ENTRY) : 0;
   const Bytes ies = entry.subspan(sizeof(BSS_ENTRY), std::min<std::size_t>(ieLength, room));
 
   if (ies.size() < kFixedBeaconFieldsSize) {
-    const std::uint32_t period = FixedField(entry, offsetof(BSS_ENTRY, BeaconPeriod), 4);
+    const std::uint32_t period = FixedField(entry, offsetof(BSS_ENTRY, BeaconPeriod));
     out.beaconInterval = static_cast<std::uint16_t>(std::min<std::uint32_t>(period, 0xFFFF));
     return true;
   }
@@ -624,7 +634,8 @@ bool ParseBssEntry(Bytes entry, PARSED_IE& out) {
 }
 
 bool ParseBssEntryAt(const BSS_ENTRY& entry, PARSED_IE& out) {
-  const std::size_t size = std::clamp<std::size_t>(entry.Length, sizeof(BSS_ENTRY), kMaxBssEntrySize);
+  const std::size_t size =
+      std::clamp<std::size_t>(entry.Length, sizeof(BSS_ENTRY), kMaxBssEntrySize);
   return ParseBssEntry({reinterpret_cast<const std::uint8_t*>(&entry), size}, out);
 }
 

@@ -7,6 +7,7 @@
 // out byte for byte, so the bytes need no alignment.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,11 +36,11 @@ class ByteReader {
     return true;
   }
 
-  bool U8(std::uint8_t& value) { return Unsigned(1, false, value); }
-  bool U16(std::uint16_t& value) { return Unsigned(2, false, value); }
-  bool U32(std::uint32_t& value) { return Unsigned(4, false, value); }
-  bool U16Be(std::uint16_t& value) { return Unsigned(2, true, value); }
-  bool U32Be(std::uint32_t& value) { return Unsigned(4, true, value); }
+  bool U8(std::uint8_t& value) { return Unsigned(false, value); }
+  bool U16(std::uint16_t& value) { return Unsigned(false, value); }
+  bool U32(std::uint32_t& value) { return Unsigned(false, value); }
+  bool U16Be(std::uint16_t& value) { return Unsigned(true, value); }
+  bool U32Be(std::uint32_t& value) { return Unsigned(true, value); }
 
   // A fixed record, copied out of the input.
   template <typename Record>
@@ -52,17 +53,29 @@ class ByteReader {
   }
 
  private:
+  // One load of the value's bytes, turned round when the byte orders of the
+  // input and of the machine differ.
   template <typename Value>
-  bool Unsigned(std::size_t size, bool bigEndian, Value& value) {
-    std::span<const std::uint8_t> data;
-    if (!Bytes(size, data)) return false;
-    std::uint32_t word = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-      const std::size_t shift = 8 * (bigEndian ? size - 1 - i : i);
-      word |= std::uint32_t{data[i]} << shift;
-    }
-    value = static_cast<Value>(word);
+  bool Unsigned(bool bigEndian, Value& value) {
+    static_assert(std::is_unsigned_v<Value>);
+    if (sizeof value > bytes_.size()) return false;
+    Value word;
+    std::memcpy(&word, bytes_.data(), sizeof word);
+    bytes_ = bytes_.subspan(sizeof word);
+    if (bigEndian != (std::endian::native == std::endian::big)) word = Reversed(word);
+    value = word;
     return true;
+  }
+
+  template <typename Value>
+  static Value Reversed(Value word) {
+    if constexpr (sizeof word == 1) {
+      return word;
+    } else if constexpr (sizeof word == 2) {
+      return __builtin_bswap16(word);
+    } else {
+      return __builtin_bswap32(word);
+    }
   }
 
   std::span<const std::uint8_t> bytes_;

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -252,6 +253,11 @@ void Harness::SetModalIdleHook(std::function<bool()> hook) {
   Machine::Get().idleHook = std::move(hook);
 }
 
+std::function<bool()> Harness::ModalIdleHook() const {
+  auto lock = Kernel::Get().Acquire();
+  return Machine::Get().idleHook;
+}
+
 plat::Hwnd Harness::FindWindow(const char* title) const { return plat::FindWindowByTitle(title); }
 
 plat::Hwnd Harness::Item(plat::Hwnd dialog, int id) const { return plat::GetDlgItem(dialog, id); }
@@ -474,6 +480,27 @@ void Harness::SetIpxSupport(plat::IpxSupport support) {
 void Harness::AddDomainController(const std::string& domain, const std::string& controller) {
   auto lock = Kernel::Get().Acquire();
   Machine::Get().domainControllers[LowerCase(domain)] = controller;
+}
+
+void Harness::SetComputerName(const std::string& name) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().computerName = name;
+}
+
+void Harness::SetEnvironmentVariable(const std::string& name, const std::string& value) {
+  std::string key = name;
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto lock = Kernel::Get().Acquire();
+  if (value.empty()) {
+    Machine::Get().environment.erase(key);
+  } else {
+    Machine::Get().environment[key] = value;
+  }
+}
+
+void Harness::SetCurrentFolder(const std::string& windowsPath) {
+  auto lock = Kernel::Get().Acquire();
+  Machine::Get().currentDirectory = windowsPath;
 }
 
 std::vector<std::string> Harness::ProgramsRun() const {

@@ -83,6 +83,8 @@ class Harness {
   // Called by modal loops on their own thread when their queue is empty;
   // returns true when it did something.
   void SetModalIdleHook(std::function<bool()> hook);
+  // The hook set now (a test's own hook may hand on to the UI driver's).
+  std::function<bool()> ModalIdleHook() const;
 
   // --- Windows ------------------------------------------------------------
   plat::Hwnd FindWindow(const char* title) const;
@@ -142,6 +144,11 @@ class Harness {
   void SetAdapterAddress(std::function<std::string(const std::uint8_t (&mac)[6])> lookup);
   void SetIpxSupport(plat::IpxSupport support);
   void AddDomainController(const std::string& domain, const std::string& controller);
+  // The computer's name, a user's environment variable (an empty value unsets it) and the
+  // current folder.
+  void SetComputerName(const std::string& name);
+  void SetEnvironmentVariable(const std::string& name, const std::string& value);
+  void SetCurrentFolder(const std::string& windowsPath);
 
   // --- Output -------------------------------------------------------------
   std::vector<std::string> DebugLines() const;

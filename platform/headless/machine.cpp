@@ -22,6 +22,8 @@ void Machine::Reset() {
   desktop = fresh.desktop;
   cursor = fresh.cursor;
   languageId = fresh.languageId;
+  computerName = fresh.computerName;
+  environment.clear();
   idleHook = nullptr;
   dispatched.clear();
   handlerException = nullptr;

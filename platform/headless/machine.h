@@ -54,6 +54,10 @@ struct Machine {
   // The mouse pointer, in screen co-ordinates.
   plat::Point cursor{640, 512};
   std::uint16_t languageId = 0x0409;
+  // The computer's name and the user's environment variables (by upper-case
+  // name).
+  std::string computerName = "QENTRA-PC";
+  std::map<std::string, std::string> environment;
 
   // Called by modal loops on their own thread when their queue is empty;
   // returns true when it did something. Set and read under the kernel lock.

@@ -49,6 +49,31 @@ bool MoveFileReplacing(const char* from, const char* to) {
   return ::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool RemoveFile(const char* path) { return ::DeleteFileA(path) != 0; }
+
+std::string CurrentFolder() {
+  char folder[MAX_PATH] = {};
+  const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, folder);
+  if (length == 0 || length >= MAX_PATH) return {};
+  std::string text(folder, length);
+  while (text.size() > 3 && text.back() == '\\') text.pop_back();
+  return text;
+}
+
+std::vector<std::string> FindFileNames(const char* pattern) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = ::FindFirstFileA(pattern, &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      names.push_back(found.cFileName);
+    }
+  } while (::FindNextFileA(search, &found));
+  ::FindClose(search);
+  return names;
+}
+
 std::size_t GetProfileString(const char* section, const char* key, const char* defaultValue,
                              char* out, std::size_t size, const char* fileName) {
   if (!out || size == 0) return 0;

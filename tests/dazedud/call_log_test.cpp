@@ -30,12 +30,14 @@ TEST(CallLogTest, ArgumentsPrintByKind) {
   log.Note("QEWL_Numbers", -42, std::uint32_t{4000000000u}, std::uint8_t{200}, true);
   log.Note("QEWL_Records", &buffer, absent, Record{1}, reinterpret_cast<plat::Hwnd>(0x1A2B));
   log.Note("QEWL_Nothing");
+  log.Note("QEWL_Many", 1, -2, absent, false, &buffer, Record{3});
   log.Remark("store file x is damaged");
   EXPECT_EQ(Lines(log), (std::vector<std::string>{
                             R"(QEWL_Texts("a\"b\\c\x01\xE9", NULL, &))",
                             "QEWL_Numbers(-42, 4000000000, 200, 1)",
                             "QEWL_Records(&, NULL, {...}, 0x1a2b)",
                             "QEWL_Nothing()",
+                            "QEWL_Many(1, -2, NULL, 0, &, {...})",
                             "DaZEDUD: store file x is damaged",
                         }));
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dazedud/parsers/ie_parser.h"
@@ -415,6 +416,8 @@ TEST(IeParserTest, HtElementForms) {
       {"pre-standard vendor elements", Cat({preStandardCaps, preStandardOperation}), 1, 1, 11},
       {"standard elements win", Cat({preStandardCaps, preStandardOperation, HtCapabilities(0), HtOperation(6, 0)}), 1, 0,
        6},
+      {"standard elements win when they come first",
+       Cat({HtCapabilities(0), HtOperation(6, 0), preStandardCaps, preStandardOperation}), 1, 0, 6},
       {"Secondary Channel Offset element wins", Cat({HtCapabilities(0), HtOperation(6, 0), Element(62, {3})}), 1, 0, 6},
       {"elements longer than their fields",
        Cat({Element(45, Cat({Le16(0x0020), {0}, Bytes(16, 0), Le16(0), Bytes(4, 0), {0}, Bytes(2, 0xEE)})),
@@ -427,7 +430,18 @@ TEST(IeParserTest, HtElementForms) {
     EXPECT_EQ(ie.shortGi20MHz, c.shortGi20MHz) << c.name;
     EXPECT_EQ(ie.primaryChannel, c.primaryChannel) << c.name;
   }
-  EXPECT_EQ(Parse(Cat({HtOperation(6, 0), Element(62, {3})})).secondaryChannelOffset, 3);
+  // The first Secondary Channel Offset element counts; without a value it
+  // leaves HT Operation's offset (1 here).
+  const std::pair<Bytes, std::uint8_t> offsets[] = {
+      {Cat({HtOperation(6, 1), Element(62, {3})}), 3},
+      {Cat({Element(62, {3}), HtOperation(6, 1)}), 3},
+      {Cat({HtOperation(6, 1), Element(62, {})}), 1},
+      {Cat({HtOperation(6, 1), Element(62, {}), Element(62, {3})}), 1},
+      {Cat({Element(62, {3}), Element(62, {0})}), 3},
+  };
+  for (const auto& [elements, offset] : offsets) {
+    EXPECT_EQ(Parse(elements).secondaryChannelOffset, offset) << ::testing::PrintToString(elements);
+  }
 }
 
 TEST(IeParserTest, MobilityDomainAndExtendedCapabilities) {

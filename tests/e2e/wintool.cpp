@@ -10,7 +10,14 @@
 //   wintool rect TITLE                prints the window's place as WIDTHxHEIGHT+LEFT+TOP
 //   wintool menu MS                   exits 0 once a pop-up menu is shown
 //   wintool closemenu                 closes the shown pop-up menu (Escape)
-//   wintool text TITLE ID             prints the text of control ID of the window
+//   wintool text TITLE ID             prints the text of control ID of the window (or, when
+//                                     it has none, of its shown descendant ID)
+//   wintool shown TITLE ID MS         exits 0 once control ID is shown among the window's
+//                                     descendants
+//   wintool type TITLE ID TEXT        types TEXT into the shown edit (or editable combo box)
+//                                     ID, in place of what it holds; exits 0 when it then
+//                                     shows exactly TEXT
+//   wintool key TITLE ID VK           presses the key VK (a number) in the shown control ID
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +29,8 @@ namespace {
 
 // The window class of shown pop-up menus.
 constexpr const char* kMenuClass = "#32768";
+// The control id of the edit inside an editable combo box.
+constexpr int kComboEditId = 1001;
 
 bool WaitFor(const char* title, long milliseconds, bool present, bool byClass = false) {
   for (long waited = 0;; waited += 100) {
@@ -33,11 +42,19 @@ bool WaitFor(const char* title, long milliseconds, bool present, bool byClass = 
   }
 }
 
+// The text a control shows. Asked with WM_GETTEXT, which the system carries across processes:
+// GetWindowText does not ask another process's window, and an edit keeps its text apart.
+std::string ShownText(plat::Hwnd control) {
+  char text[512] = {};
+  plat::SendMessage(control, WM_GETTEXT, sizeof text, reinterpret_cast<plat::LParam>(text));
+  return text;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: wintool wait|gone TITLE MS | post TITLE MSG WPARAM [LPARAM] | "
-               "text TITLE ID | click TITLE ID | dblclick TITLE ID X Y | rect TITLE | "
-               "menu MS | closemenu\n");
+               "text TITLE ID | shown TITLE ID MS | click TITLE ID | dblclick TITLE ID X Y | "
+               "type TITLE ID TEXT | key TITLE ID VK | rect TITLE | menu MS | closemenu\n");
   return 2;
 }
 
@@ -66,6 +83,15 @@ int main(int argc, char** argv) {
   if (command == "wait" || command == "gone") {
     return WaitFor(title, std::atol(argv[3]), command == "wait") ? 0 : 1;
   }
+  if (command == "shown" && argc == 5) {
+    const int id = std::atoi(argv[3]);
+    for (long waited = 0;; waited += 100) {
+      const plat::Hwnd window = plat::FindWindowByTitle(title);
+      if (window && plat::FindShownDescendant(window, id)) return 0;
+      if (waited >= std::atol(argv[4])) return 1;
+      plat::Sleep(100);
+    }
+  }
   const plat::Hwnd window = plat::FindWindowByTitle(title);
   if (!window) {
     std::fprintf(stderr, "wintool: no window titled \"%s\"\n", title);
@@ -90,9 +116,40 @@ int main(int argc, char** argv) {
     plat::PostMessage(control, WM_LBUTTONUP, 0, at);
     return plat::PostMessage(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at) ? 0 : 1;
   }
+  if (command == "type" && argc == 5) {
+    plat::Hwnd edit = plat::FindShownDescendant(window, std::atoi(argv[3]));
+    if (edit && plat::GetClassName(edit) == "ComboBox") {
+      edit = plat::FindShownDescendant(edit, kComboEditId);
+    }
+    if (!edit) {
+      std::fprintf(stderr, "wintool: no shown edit %s in \"%s\"\n", argv[3], title);
+      return 1;
+    }
+    // Sent, not posted, so that the page has taken every character when this ends.
+    plat::SendMessage(edit, EM_SETSEL, 0, -1);
+    for (const char* c = argv[4]; *c; ++c) {
+      plat::SendMessage(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
+    }
+    const std::string shown = ShownText(edit);
+    if (shown == argv[4]) return 0;
+    std::fprintf(stderr, "wintool: edit %s shows \"%s\"\n", argv[3], shown.c_str());
+    return 1;
+  }
+  if (command == "key" && argc == 5) {
+    const plat::Hwnd control = plat::FindShownDescendant(window, std::atoi(argv[3]));
+    if (!control) {
+      std::fprintf(stderr, "wintool: no shown control %s in \"%s\"\n", argv[3], title);
+      return 1;
+    }
+    const auto key = static_cast<plat::WParam>(std::strtoul(argv[4], nullptr, 0));
+    plat::SendMessage(control, WM_KEYDOWN, key, 1);
+    plat::SendMessage(control, WM_KEYUP, key, 1);
+    return 0;
+  }
   if (command == "text") {
-    const plat::Hwnd control = plat::GetDlgItem(window, std::atoi(argv[3]));
-    std::printf("%s\n", plat::GetWindowText(control).c_str());
+    plat::Hwnd control = plat::GetDlgItem(window, std::atoi(argv[3]));
+    if (!control) control = plat::FindShownDescendant(window, std::atoi(argv[3]));
+    std::printf("%s\n", ShownText(control).c_str());
     return control ? 0 : 1;
   }
   return Usage();

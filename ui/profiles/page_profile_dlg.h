@@ -19,6 +19,7 @@
 #include "agent/action_queue.h"
 #include "agent/ports/profile_page_port.h"
 #include "driver/records/profile.h"
+#include "platform/graphics.h"
 #include "ui/window/resize_dlg.h"
 
 class CPageProfileDlg : public CPage<CPageProfileDlg>, public ProfilePagePort {
@@ -151,6 +152,8 @@ class CPageProfileDlg : public CPage<CPageProfileDlg>, public ProfilePagePort {
   void UpdateActiveMark();
   void SetIconState(int row, int state);
 
+  // The font of every control: 16 pixels high a line, of the language table's face.
+  plat::Font m_font;
   std::vector<ProfileListRow> m_rows;
   // The list's selection moves because the page rebuilds the list.
   bool m_bRefreshing = false;

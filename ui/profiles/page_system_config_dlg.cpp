@@ -26,9 +26,10 @@ constexpr const plat::ControlClass* kMenu = &CMenuButton::kClass;
 constexpr const plat::ControlClass* kSlider = &CSliderCtrl::kClass;
 
 // Two columns of rows 15 units apart: labels and their values on the left, the radio options
-// on the right.
+// on the right. The two power save options stand one under the other, their texts being long.
 constexpr int kLabelX = 10, kLabelW = 80, kValueX = 94, kValueW = 130;
 constexpr int kRightX = 250, kBoxX = 262, kBoxW = 200;
+constexpr int kRadioX = 364, kOptionX = 376, kOptionW = 120;
 constexpr int Row(int n) { return 8 + 15 * n; }
 // A threshold row: range label, slider, range label, edit.
 constexpr int kMinX = 262, kMinW = 20, kSliderX = 284, kSliderW = 150, kMaxX = 436, kMaxW = 24;
@@ -63,36 +64,36 @@ const plat::ControlTemplate kControls[] = {
      ES_NUMBER, nullptr, 0, false},
     {P::IDC_POWER_SAVE_LABEL,  K::Static,        kRightX,  Row(0) + 2,  110,      9,
      &L.IDS_PROF_POWER_SAVE_MODE},
-    {P::IDC_CAM,               K::RadioButton,   364,      Row(0) + 2,  10,       9,  "",
+    {P::IDC_CAM,               K::RadioButton,   kRadioX,  Row(0) + 2,  10,       9,  "",
      WS_GROUP | WS_TABSTOP},
-    {P::IDC_CAM_LABEL,         K::Static,        376,      Row(0) + 2,  40,       9,
+    {P::IDC_CAM_LABEL,         K::Static,        kOptionX, Row(0) + 2,  kOptionW, 9,
      &L.IDS_SYS_CAM},
-    {P::IDC_PSM,               K::RadioButton,   420,      Row(0) + 2,  10,       9},
-    {P::IDC_PSM_LABEL,         K::Static,        432,      Row(0) + 2,  40,       9,
+    {P::IDC_PSM,               K::RadioButton,   kRadioX,  Row(1) + 2,  10,       9},
+    {P::IDC_PSM_LABEL,         K::Static,        kOptionX, Row(1) + 2,  kOptionW, 9,
      &L.IDS_SYS_PSM},
-    {P::IDC_USE_RTS,           K::CheckBox,      kRightX,  Row(1) + 2,  10,       9,  "",
+    {P::IDC_USE_RTS,           K::CheckBox,      kRightX,  Row(2) + 2,  10,       9,  "",
      WS_GROUP},
-    {P::IDC_USE_RTS_LABEL,     K::Static,        kBoxX,    Row(1) + 2,  kBoxW,    9,
+    {P::IDC_USE_RTS_LABEL,     K::Static,        kBoxX,    Row(2) + 2,  kBoxW,    9,
      &L.IDS_SYS_CHECK_RTS},
-    {P::IDC_RTS_MIN,           K::Static,        kMinX,    Row(2) + 2,  kMinW,    9,  "0",
+    {P::IDC_RTS_MIN,           K::Static,        kMinX,    Row(3) + 2,  kMinW,    9,  "0",
      SS_RIGHT},
-    {P::IDC_RTS_SLIDER,        K::Custom,        kSliderX, Row(2),      kSliderW, 13, "",
+    {P::IDC_RTS_SLIDER,        K::Custom,        kSliderX, Row(3),      kSliderW, 13, "",
      WS_TABSTOP, kSlider},
-    {P::IDC_RTS_MAX,           K::Static,        kMaxX,    Row(2) + 2,  kMaxW,    9,  "2347"},
-    {P::IDC_RTS,               K::Edit,          kEditX,   Row(2),      kEditW,   12, "",
+    {P::IDC_RTS_MAX,           K::Static,        kMaxX,    Row(3) + 2,  kMaxW,    9,  "2347"},
+    {P::IDC_RTS,               K::Edit,          kEditX,   Row(3),      kEditW,   12, "",
      ES_NUMBER},
-    {P::IDC_USE_FRAG,          K::CheckBox,      kRightX,  Row(3) + 2,  10,       9},
-    {P::IDC_USE_FRAG_LABEL,    K::Static,        kBoxX,    Row(3) + 2,  kBoxW,    9,
+    {P::IDC_USE_FRAG,          K::CheckBox,      kRightX,  Row(4) + 2,  10,       9},
+    {P::IDC_USE_FRAG_LABEL,    K::Static,        kBoxX,    Row(4) + 2,  kBoxW,    9,
      &L.IDS_SYS_CHECK_FRAG},
-    {P::IDC_FRAG_MIN,          K::Static,        kMinX,    Row(4) + 2,  kMinW,    9,  "256",
+    {P::IDC_FRAG_MIN,          K::Static,        kMinX,    Row(5) + 2,  kMinW,    9,  "256",
      SS_RIGHT},
-    {P::IDC_FRAG_SLIDER,       K::Custom,        kSliderX, Row(4),      kSliderW, 13, "",
+    {P::IDC_FRAG_SLIDER,       K::Custom,        kSliderX, Row(5),      kSliderW, 13, "",
      WS_TABSTOP, kSlider},
-    {P::IDC_FRAG_MAX,          K::Static,        kMaxX,    Row(4) + 2,  kMaxW,    9,  "2346"},
-    {P::IDC_FRAG,              K::Edit,          kEditX,   Row(4),      kEditW,   12, "",
+    {P::IDC_FRAG_MAX,          K::Static,        kMaxX,    Row(5) + 2,  kMaxW,    9,  "2346"},
+    {P::IDC_FRAG,              K::Edit,          kEditX,   Row(5),      kEditW,   12, "",
      ES_NUMBER},
-    {P::IDC_DIAGNOSTIC,        K::CheckBox,      kRightX,  Row(5) + 2,  10,       9},
-    {P::IDC_DIAGNOSTIC_LABEL,  K::Static,        kBoxX,    Row(5) + 2,  kBoxW,    9,
+    {P::IDC_DIAGNOSTIC,        K::CheckBox,      kRightX,  Row(6) + 2,  10,       9},
+    {P::IDC_DIAGNOSTIC_LABEL,  K::Static,        kBoxX,    Row(6) + 2,  kBoxW,    9,
      &L.IDS_PROF_DIAGNOSTIC_CAP},
 };
 

@@ -80,7 +80,7 @@ TEST_F(ProfileEditorTabs, EightOhTwoOneXAndWapiKeepTheirSubTabPlacesHidden) {
   using X = CPage8021XDlg;
   Check(dot1x, {
                    {X::IDC_EAP_LABEL, "Static", "IDS_AUTH_AUTH_TYPE"},
-                   {X::IDC_EAP, "QeMenuButton", ""},
+                   {X::IDC_EAP, "QeMenuButton", "IDS_8021X_EAP_PEAP"},
                    {X::IDC_INNER_LABEL, "Static", "IDS_AUTHPROTOCOAL"},
                    {X::IDC_SESSION_RESUMPTION, "Button", ""},
                    {X::IDC_SESSION_RESUMPTION_LABEL, "Static", "IDS_8021X_SESSION_RESUMPTION"},

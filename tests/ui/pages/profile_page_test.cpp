@@ -82,6 +82,19 @@ TEST_F(ProfilePageTest, TheListShowsTheStoreAndAClickShowsTheRowsDetails) {
   }
 }
 
+TEST_F(ProfilePageTest, TheDetailsFollowTheRowTheListSelectsWhenItIsReadAgain) {
+  ASSERT_NO_FATAL_FAILURE(Start({Open("Home", "HomeNet", 1), CorpProfile()}));
+  ChooseRow(1);
+  ASSERT_EQ(ui->Text(Item(P::IDC_PROFILE)), "Corp");
+  // Showing the page again reads the list and selects its first row.
+  ui->Click(window->ButtonOf(Q::BTN_SITESURVEY));
+  ui->Click(window->ButtonOf(Q::BTN_PROFILE));
+  const plat::Hwnd list = Item(P::IDC_PROFILE_LIST);
+  ASSERT_EQ(plat::ControlObject<CVirtualListCtrl>(list)->GetSelectedRow(), 0);
+  EXPECT_EQ(ui->Text(Item(P::IDC_PROFILE)), "Home");
+  EXPECT_EQ(ui->Text(Item(P::IDC_SSID)), "HomeNet");
+}
+
 TEST_F(ProfilePageTest, AnEmptyStoreLeavesOnlyAddAndImport) {
   ASSERT_NO_FATAL_FAILURE(Start({}));
   EXPECT_EQ(ui->RowCount(Item(P::IDC_PROFILE_LIST)), 0);
