@@ -19,7 +19,10 @@ using qe::test::Open;
 using qe::test::PutText;
 using A = CPageAuthEncryDlg;
 using E = CProfileEditorDlg;
+using N = CPageNamePasswordDlg;
 using S = CPageSystemConfigDlg;
+using V = CPageServerCertificationDlg;
+using X = CPage8021XDlg;
 using ProfileEditorTest = qe::test::ProfileEditorTest;
 
 constexpr const char* kUserCert = "C:\\Certs\\user.cer";
@@ -84,6 +87,13 @@ TEST_F(ProfileEditorTest, EditingAPeapProfileStoresItUnchanged) {
   EXPECT_EQ(ui->Text(Sec(A::IDC_AUTH)), g_Language.IDS_WPA2);
   EXPECT_EQ(ui->Text(Sec(A::IDC_ENCRY)), g_Language.IDS_AES);
   EXPECT_TRUE(ui->Enabled(Editor().TabButton(E::TAB_8021X)));
+  CPageNamePasswordDlg& identity = Editor().Dot1xPage().IdentityPage();
+  EXPECT_EQ(ui->Text(identity.Item(N::IDC_IDENTITY)), "alice");
+  EXPECT_EQ(ui->Text(identity.Item(N::IDC_PASSWORD)), "secret");
+  EXPECT_EQ(ui->Text(identity.Item(N::IDC_DOMAIN)), "CORP");
+  EXPECT_EQ(ui->Text(Editor().Dot1xPage().ServerCertPage().Item(V::IDC_SERVER_NAME)),
+            "radius.corp");
+  EXPECT_TRUE(ui->Checked(Editor().Dot1xPage().Item(X::IDC_SESSION_RESUMPTION)));
   ClickOk();
 
   ASSERT_FALSE(EditorShown());
@@ -141,6 +151,9 @@ TEST_F(ProfileEditorTest, SecurityChecksInTheirOrder) {
       {"no user certificate", [this] {
          ChooseFromMenu(Sec(A::IDC_AUTH), A::ID_AUTH_WAPI_CERT);
        }, &g_Language.IDS_NO_USER_CERT, E::TAB_WAPI},
+      {"no identity for WPA2", [this] {
+         ChooseFromMenu(Sec(A::IDC_AUTH), A::ID_AUTH_WPA2);
+       }, &g_Language.IDS_IDREQUIRED, E::TAB_8021X},
       {"pre-shared key too short", [this] {
          ChooseFromMenu(Sec(A::IDC_AUTH), A::ID_AUTH_WPA2_PSK);
          ui->TypeText(Sec(A::IDC_PSK), "short");
