@@ -16,7 +16,7 @@ constexpr std::uint32_t WM_ARM_RECONNECT = WM_USER + 8;        // from the messa
 constexpr std::uint32_t WM_IGNORED_FIRST = WM_USER + 9;
 constexpr std::uint32_t WM_IGNORED_LAST = WM_USER + 10;
 constexpr std::uint32_t WM_ENABLE_CONFIG_WINDOW = WM_USER + 11;
-constexpr std::uint32_t WM_EAP_CONFIG_DONE = WM_USER + 12;     // forwarded to the site survey page
+constexpr std::uint32_t WM_EAP_CONFIG_DONE = WM_USER + 12;     // forwarded to the page that asked
 constexpr std::uint32_t WM_TRAY_NOTIFY = WM_USER + 100;
 constexpr std::uint32_t ACTION_INSERT_EXEC = 0x4A0;            // 1184
 

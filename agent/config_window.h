@@ -66,6 +66,14 @@ class ConfigWindow {
   virtual CredentialPromptPort* CredentialPrompt() const = 0;
   virtual InvalidIdPromptPort* InvalidIdPrompt() const = 0;
   virtual AuthStatusViewPort* AuthStatusView() const = 0;
+
+  // The page to tell that the library's EAP dialog has ended: the one that
+  // opened it through the window, else the site survey page, which opens it
+  // itself for a connection. Taking it forgets who opened it.
+  virtual plat::Hwnd TakeEapDialogAsker() {
+    const SiteSurveyPort* survey = SiteSurvey();
+    return survey ? survey->GetHwnd() : nullptr;
+  }
 };
 
 // Creates the configuration window for the agent, or returns null when

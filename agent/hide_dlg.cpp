@@ -178,16 +178,16 @@ std::optional<plat::LResult> CHideDlg::OnMessage(std::uint32_t msg, plat::WParam
       OnPowerBroadcast(wParam);
       return std::nullopt;
     case WM_SCAN_STATE:
+      if (const SiteSurveyPort* survey = WindowPort(&ConfigWindow::SiteSurvey)) {
+        ForwardToPage(survey->GetHwnd(), msg, wParam, lParam);
+      }
+      return 0;
     case WM_EAP_CONFIG_DONE:
       // The library's EAP dialog has ended: the window it disabled is
-      // the user's again.
-      if (msg == WM_EAP_CONFIG_DONE && HasConfigWindow()) {
+      // the user's again, and the page that opened it goes on.
+      if (HasConfigWindow()) {
         plat::EnableWindow(m_pQeUI->GetHwnd(), true);
-      }
-      if (const SiteSurveyPort* survey = WindowPort(&ConfigWindow::SiteSurvey)) {
-        const bool withParameters = msg == WM_SCAN_STATE;
-        ForwardToPage(survey->GetHwnd(), msg, withParameters ? wParam : 0,
-                      withParameters ? lParam : 0);
+        ForwardToPage(m_pQeUI->TakeEapDialogAsker(), msg, 0, 0);
       }
       return 0;
     case WM_TURN_ON_RADIO:

@@ -108,6 +108,8 @@ bool CProfileEditorDlg::CreateTabs() {
   m_pAuthEncry = std::make_unique<CPageAuthEncryDlg>();
   m_p8021x = std::make_unique<CPage8021XDlg>();
   m_pWapi = std::make_unique<CPageWAPIDlg>();
+  m_pAuthEncry->SetHost(this);
+  m_p8021x->SetHost(this);
   for (int tab = 0; tab < kTabCount; ++tab) {
     const TabInfo& info = tabs[tab];
     const plat::Hwnd button = ui::CreateTabButton(GetHwnd(), info.button, info.placeholder,
@@ -150,27 +152,26 @@ void CProfileEditorDlg::SelectTab(Tab tab) {
 }
 
 void CProfileEditorDlg::ResetCollected() {
-  WLANPROFILE& s = m_security;
-  s = WLANPROFILE{};
-  s.enumAuthenMode = kAuthOpenSystem;
-  s.enumEncryStatus = kEncryNone;
-  s.wepDefaultKey = 1;
-  s.enumAuthenProtocol = kEapPeap;
-  s.enumTunnel = kDefaultInnerCode;
-  s.enumProvisioningTunnel = kDefaultInnerCode;
-  s.nPasswordMode = 1;
-  s.bCacheUserInfo = 1;
-  s.bProvision = 1;
+  WLANPROFILE& c = m_collected;
+  c = WLANPROFILE{};
+  c.enumAuthenProtocol = kEapPeap;
+  c.enumTunnel = kDefaultInnerCode;
+  c.enumProvisioningTunnel = kDefaultInnerCode;
+  c.nPasswordMode = 1;
+  c.bCacheUserInfo = 1;
+  c.bProvision = 1;
   m_pacList.clear();
 }
 
 void CProfileEditorDlg::PrepareNew(const BSS_ENTRY* entry, const std::string& name,
-                                   const std::string& number, std::int32_t authentication,
-                                   std::int32_t encryption) {
+                                   const std::string& number, int securityClass, int cipher,
+                                   bool needsSecurity) {
   m_pSystem->SetFromSiteSurvey(entry != nullptr);
   m_pSystem->InitNewProfile(entry, name, number);
-  m_security.enumAuthenMode = authentication;
-  m_security.enumEncryStatus = encryption;
+  // The security page takes the network type from the system page, set just above.
+  m_pAuthEncry->InitNewSecurity(securityClass, cipher, needsSecurity);
+  m_p8021x->Init8021X();
+  m_pWapi->ResetCertificates();
   m_strPreviousNumber = m_pSystem->GetValues().number;
   m_bNewProfile = true;
 }
@@ -190,21 +191,37 @@ void CProfileEditorDlg::ReadProfileIntoPages() {
   WLANPROFILE record{};
   QEWL_ReadProfileData(&record, previous.c_str());
   m_pSystem->LoadRecord(record);
-  m_security = record;
   m_strPreviousNumber = m_pSystem->GetValues().number;
   std::int32_t count = 0;
   QEWL_ReadPACList(nullptr, &count, previous.c_str());
   m_pacList.assign(static_cast<std::size_t>(std::max(count, 0)), PAC_ENTRY{});
   if (count > 0) QEWL_ReadPACList(m_pacList.data(), &count, previous.c_str());
   m_pacList.resize(static_cast<std::size_t>(std::max(count, 0)));
+  // What OK stores when the tabs are not asked for their values again.
+  m_collected = record;
+  m_pAuthEncry->LoadRecord(record);
+  m_pAuthEncry->InitEditSecurity();
+  m_p8021x->InitEdit8021X(record, m_pacList);
+  m_pWapi->ShowProfile(record);
+}
+
+std::int32_t CProfileEditorDlg::NetworkType() const {
+  return m_pSystem ? m_pSystem->GetValues().networkType : kNetworkInfrastructure;
+}
+
+void CProfileEditorDlg::Enable8021XTab(bool enable) {
+  plat::EnableWindow(m_tabButtons[TAB_8021X], enable);
+}
+
+void CProfileEditorDlg::EnableWapiTab(bool enable) {
+  plat::EnableWindow(m_tabButtons[TAB_WAPI], enable);
 }
 
 void CProfileEditorDlg::OnAdhocChosen() {
   const plat::Hwnd box = m_pAuthEncry->Item(CPageAuthEncryDlg::IDC_USE_8021X);
   plat::Button(box).SetCheck(false);
   plat::ShowWindow(box, SW_HIDE);
-  m_security.b8021X = 0;
-  plat::EnableWindow(m_tabButtons[TAB_8021X], false);
+  Enable8021XTab(false);
 }
 
 void CProfileEditorDlg::OnCancelButton() { SendToWindow(MSG_SHOW_PROFILEEDITOR, 0, 0); }

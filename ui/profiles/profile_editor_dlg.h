@@ -8,10 +8,15 @@
 // (PrepareEdit). OK checks the pages, builds the record and stores it in the library; Cancel
 // stores nothing. Each show resets the values the editor collects (802.1X, PAC list, WAPI
 // certificate paths) before the window's preparation loads a stored record's.
+//
+// The security tabs keep their own values; the editor hosts them (ISecurityTabs) and keeps the
+// 802.1X values and WAPI paths it loaded or last collected, which it stores when OK does not
+// collect them again.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +29,11 @@
 #include "ui/profiles/page_auth_encry_dlg.h"
 #include "ui/profiles/page_system_config_dlg.h"
 #include "ui/profiles/page_wapi_dlg.h"
+#include "ui/profiles/security_tabs.h"
 #include "ui/window/page_host_dlg.h"
 #include "ui/window/resize_dlg.h"
 
-class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
+class CProfileEditorDlg : public CPage<CProfileEditorDlg>, public ISecurityTabs {
  public:
   enum {
     IDD = 179,
@@ -48,17 +54,17 @@ class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
   };
   enum Tab { TAB_SYSCONFIG, TAB_AUTH_ENCRY, TAB_8021X, TAB_WAPI, kTabCount };
 
-  // The security of a profile as the editor carries it until the security tabs collect their
-  // own: authentication, encryption, keys and the 802.1X and WAPI values of the record.
-  using SecurityValues = WLANPROFILE;
+  // Starts the library's EAP dialog for a stored profile on behalf of `asker`, which hears when
+  // it ends.
+  using EapDialogStarter = std::function<void(plat::Hwnd asker, const char* profileName)>;
 
   CProfileEditorDlg();
   ~CProfileEditorDlg() override;
 
-  // A new profile, from the site survey's network `entry` (with the security chosen there) or
-  // from nothing.
+  // A new profile, from the site survey's network `entry` with the security it needs (its
+  // security class and the encryption position of its cipher) or from nothing.
   void PrepareNew(const BSS_ENTRY* entry, const std::string& name, const std::string& number,
-                  std::int32_t authentication, std::int32_t encryption);
+                  int securityClass, int cipher, bool needsSecurity);
   // The stored profile `name` with its number.
   void PrepareEdit(const std::string& name, const std::string& number);
 
@@ -67,6 +73,18 @@ class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
   CPageSystemConfigDlg& SystemPage() const { return *m_pSystem; }
   int SelectedTab() const { return m_pHost ? m_pHost->Selected() : -1; }
   bool IsNewProfile() const { return m_bNewProfile; }
+  CPageWAPIDlg& WapiPage() const { return *m_pWapi; }
+
+  void SetEapDialogStarter(EapDialogStarter starter) { m_startEapDialog = std::move(starter); }
+
+  // ISecurityTabs.
+  bool InProfileEditor() const override { return true; }
+  std::int32_t NetworkType() const override;
+  void Enable8021XTab(bool enable) override;
+  void EnableWapiTab(bool enable) override;
+  void ShowSecurityTab() override { SelectTab(TAB_AUTH_ENCRY); }
+  CPageAuthEncryDlg& SecurityPage() override { return *m_pAuthEncry; }
+  CPage8021XDlg& Dot1xPage() override { return *m_p8021x; }
 
  private:
   static const ui::Command<CProfileEditorDlg> kCommands[];
@@ -86,8 +104,13 @@ class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
   // The OK checks in their order; false at the first that fails (its message shown).
   bool CheckPages();
   bool SsidRequired() const;
-  bool CheckSecurityPages() const;
+  bool CheckWapiCertificates();
+  // The 802.1X and security pages' checks, the 802.1X one where the security asks for it.
+  bool CheckSecurityPages();
+  // The security tabs' values into the editor, as far as the security asks for them.
+  void CollectSecurity();
   void SaveProfile();
+  void StartEapDialog(const char* profileName);
   void SendToWindow(std::uint32_t msg, plat::WParam wParam, plat::LParam lParam) const;
 
   plat::Font m_font;
@@ -100,7 +123,10 @@ class CProfileEditorDlg : public CPage<CProfileEditorDlg> {
 
   bool m_bNewProfile = false;
   std::string m_strPreviousNumber;
-  SecurityValues m_security{};
+  // The 802.1X values and WAPI certificate paths in the fields of a record: the defaults after
+  // a show, a stored profile's after its load, the tabs' after OK collected them.
+  WLANPROFILE m_collected{};
   // The profile's EAP-FAST PAC list.
   std::vector<PAC_ENTRY> m_pacList;
+  EapDialogStarter m_startEapDialog;
 };

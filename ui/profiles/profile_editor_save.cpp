@@ -4,8 +4,6 @@
 #include <cstring>
 #include <strings.h>
 
-#include "agent/agent_globals.h"
-#include "agent/hide_dlg.h"
 #include "app/debug_log.h"
 #include "app/language_table.h"
 #include "app/message_box_dlg.h"
@@ -17,9 +15,7 @@
 namespace {
 
 using S = CPageSystemConfigDlg;
-
-// The agent disables the configuration window while the library's EAP dialog is up.
-constexpr std::uint32_t kMsgDisableWindow = 1035;
+using A = CPageAuthEncryDlg;
 
 // The number a text holds, or `otherwise` when it holds none.
 int NumberOf(const std::string& text, int otherwise) {
@@ -32,12 +28,37 @@ bool SameNameCaseBlind(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
-bool UsesWpa(std::int32_t mode) { return mode == kAuthWpa || mode == kAuthWpa2; }
-
 template <std::size_t N>
 void CopyText(char (&to)[N], const char (&from)[N]) {
   std::memcpy(to, from, N);
   to[N - 1] = '\0';
+}
+
+// The 802.1X values of a record, WAPI paths and single sign-on bits aside.
+void Copy8021XValues(const WLANPROFILE& from, WLANPROFILE& to) {
+  to.enumAuthenProtocol = from.enumAuthenProtocol;
+  to.enumTunnel = from.enumTunnel;
+  to.enumProvisioningTunnel = from.enumProvisioningTunnel;
+  to.nSessionResumption = from.nSessionResumption;
+  to.bClientCert = from.bClientCert;
+  to.bClientCertInSmartCard = from.bClientCertInSmartCard;
+  to.bServerCert = from.bServerCert;
+  to.bPAC = from.bPAC;
+  to.bProvision = from.bProvision;
+  CopyText(to.chPACfilepath, from.chPACfilepath);
+  to.bIntermediateCert = from.bIntermediateCert;
+  to.nServerNameRule = from.nServerNameRule;
+  CopyText(to.chID, from.chID);
+  CopyText(to.chPassword, from.chPassword);
+  CopyText(to.chServerName, from.chServerName);
+  CopyText(to.chDomainName, from.chDomainName);
+  to.nIDModeIndex = from.nIDModeIndex;
+  to.nPasswordMode = from.nPasswordMode;
+  to.CA_cert = from.CA_cert;
+  to.user_cert = from.user_cert;
+  std::memcpy(to.pEapFastConfigBlob, from.pEapFastConfigBlob, sizeof to.pEapFastConfigBlob);
+  to.dwLenEapFastConfigBlob = from.dwLenEapFastConfigBlob;
+  to.bCacheUserInfo = from.bCacheUserInfo;
 }
 
 }  // namespace
@@ -45,6 +66,7 @@ void CopyText(char (&to)[N], const char (&from)[N]) {
 void CProfileEditorDlg::OnOk() {
   const DebugLogScope scope("CProfileEditorDlg::OnOK");
   if (!CheckPages()) return;
+  CollectSecurity();
   const std::string name = m_pSystem->GetValues().name;
   const std::string previous = m_pSystem->GetValues().previousName;
   char active[128] = {};
@@ -58,17 +80,14 @@ void CProfileEditorDlg::OnOk() {
 
 bool CProfileEditorDlg::SsidRequired() const {
   if (QEWL_GetWinOS() >= 10) return true;
-  const std::int32_t mode = m_security.enumAuthenMode;
+  const int security = m_pAuthEncry->GetValues().authentication;
   return m_pSystem->GetValues().networkType == kNetworkAdHoc || m_pSystem->FromSiteSurvey() ||
-         mode == kAuthWapiPsk || mode == kAuthWapiCert;
+         security == A::AUTH_WAPI_PSK || security == A::AUTH_WAPI_CERT;
 }
-
-// Where the security tabs check their own values (authentication and 802.1X); they hold
-// nothing the editor must refuse yet.
-bool CProfileEditorDlg::CheckSecurityPages() const { return true; }
 
 bool CProfileEditorDlg::CheckPages() {
   const S::Values& v = m_pSystem->TakeValues();
+  m_pAuthEncry->TakeValues();
   // A failed check: its message, then the tab it concerns.
   const auto fail = [this](const std::string& text, int tab) {
     ShowMessageDialog(text.c_str());
@@ -99,10 +118,7 @@ bool CProfileEditorDlg::CheckPages() {
       return false;
     }
   }
-  if (m_security.enumAuthenMode == kAuthWapiCert) {
-    if (m_security.chUserCertPath[0] == '\0') return fail(g_Language.IDS_NO_USER_CERT, TAB_WAPI);
-    if (m_security.chASCertPath[0] == '\0') return fail(g_Language.IDS_NO_AS_CERT, TAB_WAPI);
-  }
+  if (!CheckWapiCertificates()) return false;
   if (m_bNewProfile) m_pSystem->SetPreviousName(v.name);
   if (v.channel.empty()) {
     ShowMessageDialog(g_Language.IDS_SYSCONFIG_NO_CHANN_4_ADHOC.c_str());
@@ -112,54 +128,60 @@ bool CProfileEditorDlg::CheckPages() {
   return CheckSecurityPages();
 }
 
+bool CProfileEditorDlg::CheckWapiCertificates() {
+  if (m_pAuthEncry->GetValues().authentication != A::AUTH_WAPI_CERT) return true;
+  const auto missing = [this](const std::string& text, CPageWAPIDlg::SubTab sub) {
+    ShowMessageDialog(text.c_str());
+    SelectTab(TAB_WAPI);
+    m_pWapi->SelectSubTab(sub);
+    return false;
+  };
+  if (m_pWapi->UserPage().Path().empty()) {
+    return missing(g_Language.IDS_NO_USER_CERT, CPageWAPIDlg::SUBTAB_USER_CERT);
+  }
+  if (m_pWapi->AsPage().Path().empty()) {
+    return missing(g_Language.IDS_NO_AS_CERT, CPageWAPIDlg::SUBTAB_AS_CERT);
+  }
+  return true;
+}
+
+bool CProfileEditorDlg::CheckSecurityPages() {
+  m_p8021x->TakeValues();
+  const A::Values& security = m_pAuthEncry->GetValues();
+  const int auth = security.authentication;
+  const bool infrastructure = m_pSystem->GetValues().networkType != kNetworkAdHoc;
+  const bool enterprise = auth == A::AUTH_WPA || auth == A::AUTH_WPA2 || auth == A::AUTH_CCKM;
+  const bool open8021X = auth == A::AUTH_OPEN && security.use8021X;
+  if ((open8021X || (enterprise && infrastructure)) && !m_p8021x->Validate8021X()) {
+    // The message names a field of the 802.1X tab: the tab comes to the front.
+    SelectTab(TAB_8021X);
+    return false;
+  }
+  return m_pAuthEncry->ValidateSecurity();
+}
+
+void CProfileEditorDlg::CollectSecurity() {
+  const A::Values& security = m_pAuthEncry->GetValues();
+  const int auth = security.authentication;
+  const bool infrastructure = m_pSystem->GetValues().networkType != kNetworkAdHoc;
+  const bool wpa = auth == A::AUTH_WPA || auth == A::AUTH_WPA2;
+  const bool withBox = (auth == A::AUTH_OPEN || auth == A::AUTH_SHARED) && security.use8021X;
+  if (QEWL_IsWpaCapable() && ((wpa && infrastructure) || withBox || auth == A::AUTH_CCKM)) {
+    m_p8021x->Collect(m_collected, m_pacList);
+  }
+  if (auth == A::AUTH_WAPI_CERT && infrastructure) m_pWapi->StoreProfile(m_collected);
+}
+
 void CProfileEditorDlg::SaveProfile() {
   const S::Values& v = m_pSystem->GetValues();
-  const WLANPROFILE& s = m_security;
   WLANPROFILE record{};
   m_pSystem->FillRecord(record);
-  record.enumAuthenMode = s.enumAuthenMode;
-  record.enumEncryStatus = s.enumEncryStatus;
-  record.b8021X = s.b8021X;
-  CopyText(record.WEPKey1, s.WEPKey1);
-  CopyText(record.WEPKey2, s.WEPKey2);
-  CopyText(record.WEPKey3, s.WEPKey3);
-  CopyText(record.WEPKey4, s.WEPKey4);
-  record.WEPKey1Type = s.WEPKey1Type;
-  record.WEPKey2Type = s.WEPKey2Type;
-  record.WEPKey3Type = s.WEPKey3Type;
-  record.WEPKey4Type = s.WEPKey4Type;
-  record.wepDefaultKey = s.wepDefaultKey;
-  std::memcpy(record.chPskKey, s.chPskKey, sizeof record.chPskKey);
-  record.nPskKeyLen = s.nPskKeyLen;
-  record.nPskKeyType = s.nPskKeyType;
-  // The 802.1X values.
-  record.enumAuthenProtocol = s.enumAuthenProtocol;
-  record.enumTunnel = s.enumTunnel;
-  record.enumProvisioningTunnel = s.enumProvisioningTunnel;
-  record.nSessionResumption = s.nSessionResumption;
-  record.bClientCert = s.bClientCert;
-  record.bClientCertInSmartCard = s.bClientCertInSmartCard;
-  record.bServerCert = s.bServerCert;
-  record.bPAC = s.bPAC;
-  record.bProvision = s.bProvision;
-  CopyText(record.chPACfilepath, s.chPACfilepath);
-  record.bIntermediateCert = s.bIntermediateCert;
-  record.nServerNameRule = s.nServerNameRule;
-  CopyText(record.chID, s.chID);
-  CopyText(record.chPassword, s.chPassword);
-  CopyText(record.chServerName, s.chServerName);
-  CopyText(record.chDomainName, s.chDomainName);
-  record.nIDModeIndex = s.nIDModeIndex;
-  record.nPasswordMode = s.nPasswordMode;
-  record.CA_cert = s.CA_cert;
-  record.user_cert = s.user_cert;
-  std::memcpy(record.pEapFastConfigBlob, s.pEapFastConfigBlob, sizeof record.pEapFastConfigBlob);
-  record.dwLenEapFastConfigBlob = s.dwLenEapFastConfigBlob;
-  CopyText(record.chUserCertPath, s.chUserCertPath);
-  CopyText(record.chASCertPath, s.chASCertPath);
-  record.bCacheUserInfo = s.bCacheUserInfo;
+  m_pAuthEncry->StoreRecord(record);
+  Copy8021XValues(m_collected, record);
+  CopyText(record.chUserCertPath, m_collected.chUserCertPath);
+  CopyText(record.chASCertPath, m_collected.chASCertPath);
   const std::int32_t os = QEWL_GetWinOS();
-  if (os >= 10) record.ssoInfo = s.ssoInfo;
+  if (os >= 10) record.ssoInfo = m_collected.ssoInfo;
 
   const std::string previous = v.previousName;
   DebugPrint("[QeUI] call QEWL_WriteProfile(%s)\n", previous.c_str());
@@ -170,9 +192,12 @@ void CProfileEditorDlg::SaveProfile() {
                       record.strProfileName);
   }
   const std::int32_t mode = record.enumAuthenMode;
-  const bool dot1x = UsesWpa(mode) || mode == kAuthCckm || (mode == 0 && record.b8021X);
-  if (dot1x && eapFast && os >= 10) {
-    if (g_pHideDlg) plat::PostMessage(g_pHideDlg->GetHwnd(), kMsgDisableWindow, 0, 0);
-    QEWL_StartEapHostPeerInvokeConfigUI(record.strProfileName, nullptr, 0);
-  }
+  const bool dot1x = mode == kAuthWpa || mode == kAuthWpa2 || mode == kAuthCckm ||
+                     (mode == kAuthOpenSystem && record.b8021X);
+  if (dot1x && eapFast && os >= 10) StartEapDialog(record.strProfileName);
+}
+
+void CProfileEditorDlg::StartEapDialog(const char* profileName) {
+  DebugPrint("[QeUI] call QEWL_StartEapHostPeerInvokeConfigUI(%s)\n", profileName);
+  if (m_startEapDialog) m_startEapDialog(GetHwnd(), profileName);
 }

@@ -99,6 +99,7 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   bool SoftApPageShown() const override { return CurrentPageNumber() == BTN_SOFTAP; }
   ProfilePagePort* ProfilePage() const override;
   SiteSurveyPort* SiteSurvey() const override;
+  plat::Hwnd TakeEapDialogAsker() override;
   WpsPagePort* WpsPage() const override { return nullptr; }
   CcxPagePort* CcxPage() const override { return nullptr; }
   LinkStatusPort* LinkStatus() const override;
@@ -124,7 +125,9 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   // Opens the library's EAP configuration dialog for a profile, the window
   // disabled meanwhile (the agent enables it again when the dialog ends);
   // false, with the window enabled again, when the dialog did not open.
-  bool InvokeEapConfigUI(const char* profileName, WLANPROFILE* profile);
+  // `asker` is told when the dialog ends (the site survey page when null).
+  bool InvokeEapConfigUI(const char* profileName, WLANPROFILE* profile,
+                         plat::Hwnd asker = nullptr);
   // Clicks a page button as the user would, whether it shows or not.
   void ClickBarButton(int number);
 
@@ -211,6 +214,8 @@ class CQeUI2008Dlg : public plat::Dialog, public ConfigWindow {
   plat::Hwnd m_hRight = nullptr;
   std::array<plat::Hwnd, kFillerCount> m_fillers{};
   std::array<std::unique_ptr<CResizeDlg>, kViewCount> m_views;
+  // The page that opened the library's EAP dialog through the window.
+  plat::Hwnd m_hEapDialogAsker = nullptr;
   std::vector<int> m_sequence;
   plat::Font m_font;
   plat::Font m_smallButtonFont;

@@ -35,6 +35,16 @@ using Q = CQeUI2008Dlg;
 // After a WMM change the site survey scans again this much later.
 constexpr std::uint32_t kWmmRescanDelayMs = 5000;
 
+// The encryption a new profile for a scanned network starts with, as a position of the security
+// page's menu: TKIP or SMS4 when that is the only cipher the network offers, else AES.
+int CipherPositionOf(std::uint32_t cipherSuites) {
+  constexpr std::uint32_t kTkip = 2;
+  constexpr std::uint32_t kSms4 = 8;
+  if (cipherSuites == kTkip) return CPageAuthEncryDlg::ENCRY_TKIP;
+  if (cipherSuites == kSms4) return CPageAuthEncryDlg::ENCRY_SMS4;
+  return CPageAuthEncryDlg::ENCRY_AES;
+}
+
 std::unique_ptr<CResizeDlg> MakeView(int view) {
   switch (view) {
     case 0:
@@ -118,6 +128,8 @@ bool CQeUI2008Dlg::CreateViews() {
     m_views[static_cast<std::size_t>(view)] = std::move(created);
   }
   if (CPageSiteSurveyDlg* survey = SurveyPage()) survey->SetPeapView(View(7).GetHwnd());
+  static_cast<CProfileEditorDlg&>(View(4)).SetEapDialogStarter(
+      [this](plat::Hwnd asker, const char* name) { InvokeEapConfigUI(name, nullptr, asker); });
   // A reconnect with credentials given again: later retries of the agent use them too.
   static_cast<CInvalidIDPW&>(View(10)).SetReconnectHook([this](const WLANPROFILE& profile) {
     if (!m_pAgent || !m_pAgent->m_pActionProfile) return;
@@ -289,12 +301,12 @@ void CQeUI2008Dlg::PrepareProfileEditor(plat::WParam mode, plat::LParam row) {
   if (survey && !survey->Pending().entry.empty()) {
     const PendingConnection& pending = survey->Pending();
     editor->PrepareNew(&pending.Entry(), profiles->GetDefaultProfileName(),
-                       profiles->GetDefaultProfileID(), pending.authentication,
-                       pending.encryption);
+                       profiles->GetDefaultProfileID(), pending.securityClass,
+                       CipherPositionOf(pending.parsed.cipherSuites), pending.needsSecurity);
     return;
   }
   editor->PrepareNew(nullptr, profiles->GetDefaultProfileName(), profiles->GetDefaultProfileID(),
-                     kAuthOpenSystem, kEncryNone);
+                     0, CPageAuthEncryDlg::ENCRY_NONE, false);
 }
 
 void CQeUI2008Dlg::OnExchange(plat::WParam page, plat::LParam request) {

@@ -1,6 +1,7 @@
 // The configuration window's Radio and Help buttons and the WMM button's
 // check.
 #include <string>
+#include <utility>
 
 #include "agent/agent_globals.h"
 #include "agent/agent_messages.h"
@@ -105,10 +106,17 @@ void CQeUI2008Dlg::ClickBarButton(int number) {
       reinterpret_cast<plat::LParam>(button->hwnd));
 }
 
-bool CQeUI2008Dlg::InvokeEapConfigUI(const char* profileName, WLANPROFILE* profile) {
+bool CQeUI2008Dlg::InvokeEapConfigUI(const char* profileName, WLANPROFILE* profile,
+                                     plat::Hwnd asker) {
   const plat::Hwnd agent = m_pAgent ? m_pAgent->GetHwnd() : nullptr;
   if (agent) plat::PostMessage(agent, WM_ENABLE_CONFIG_WINDOW, 0, 0);
   const bool opened = QEWL_StartEapHostPeerInvokeConfigUI(profileName, profile, 0) != 0;
   if (!opened && agent) plat::PostMessage(agent, WM_ENABLE_CONFIG_WINDOW, 1, 0);
+  if (opened) m_hEapDialogAsker = asker;
   return opened;
+}
+
+plat::Hwnd CQeUI2008Dlg::TakeEapDialogAsker() {
+  const plat::Hwnd asker = std::exchange(m_hEapDialogAsker, nullptr);
+  return asker ? asker : ConfigWindow::TakeEapDialogAsker();
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "agent/agent_messages.h"
 #include "app/language_table.h"
 #include "driver/profile_values.h"
 #include "platform/controls/combo_box.h"
-#include "tests/ui/pages/profile_page_fixture.h"
-#include "ui/profiles/profile_editor_dlg.h"
+#include "tests/ui/pages/profile_editor_fixture.h"
 
 namespace {
 
@@ -18,29 +18,7 @@ using qe::test::Open;
 using qe::test::PutText;
 using S = CPageSystemConfigDlg;
 using E = CProfileEditorDlg;
-
-class ProfileEditorTest : public qe::test::ProfilePageTest {
- protected:
-  E& Editor() const { return dynamic_cast<E&>(window->View(4)); }
-  plat::Hwnd Sys(int id) const { return Editor().SystemPage().Item(id); }
-  bool EditorShown() const { return ui->Visible(Editor().GetHwnd()); }
-  // Replaces the text of an edit of the system page as the user would.
-  void Retype(int id, const std::string& text) {
-    plat::SetWindowText(Sys(id), "");
-    if (!text.empty()) ui->TypeText(Sys(id), text);
-  }
-  WLANPROFILE Stored(const std::string& name) const {
-    WLANPROFILE record{};
-    machine.Entry<std::int32_t (*)(WLANPROFILE*, const char*)>("QEWL_ReadProfileData")(
-        &record, name.c_str());
-    return record;
-  }
-  void EditRow(int row) {
-    ChooseRow(row);
-    Click(P::IDC_EDIT);
-    ASSERT_TRUE(EditorShown());
-  }
-};
+using ProfileEditorTest = qe::test::ProfileEditorTest;
 
 TEST_F(ProfileEditorTest, AddProposesNameAndNumberAndStoresTheNewProfile) {
   ASSERT_NO_FATAL_FAILURE(Start({Open("Home", "HomeNet", 1)}));
@@ -114,7 +92,7 @@ TEST_F(ProfileEditorTest, EditKeepsWhatTheRecordHolds) {
   eap.enumAuthenMode = kAuthWpa2;
   eap.enumEncryStatus = kEncryAes;
   eap.enumAuthenProtocol = kEapTtls;
-  eap.enumTunnel = 3;
+  eap.enumTunnel = 73;  // PAP
   PutText(eap.chID, "alice");
   PutText(eap.chPassword, "secret");
   eap.nPasswordMode = 0;
@@ -147,7 +125,7 @@ TEST_F(ProfileEditorTest, EditKeepsWhatTheRecordHolds) {
   EXPECT_EQ(stored.enumAuthenMode, kAuthWpa2);
   EXPECT_EQ(stored.enumEncryStatus, kEncryAes);
   EXPECT_EQ(stored.enumAuthenProtocol, kEapTtls);
-  EXPECT_EQ(stored.enumTunnel, 3);
+  EXPECT_EQ(stored.enumTunnel, 73);
   EXPECT_STREQ(stored.chID, "alice");
   EXPECT_STREQ(stored.chPassword, "secret");
   EXPECT_EQ(stored.nPasswordMode, 0);
@@ -246,7 +224,35 @@ TEST_F(ProfileEditorTest, NumberOverflowKeepsTheEditorOpenWithTheInput) {
   EXPECT_TRUE(EditorShown());
   EXPECT_EQ(ui->Text(Sys(S::IDC_PROFILE_NAME)), "Lab");
   EXPECT_EQ(ui->Text(Sys(S::IDC_SSID)), "Office");
+  EXPECT_EQ(machine.FocusOf(Editor().GetHwnd()), Sys(S::IDC_PROFILE_ID));
   EXPECT_EQ(StoredNames(), std::vector<std::string>{"Home"});
+}
+
+// The library's EAP dialog disables the window while it is up; its end enables the window and
+// goes to the page that opened it, so that the site survey queues no connection it did not ask
+// for.
+TEST_F(ProfileEditorTest, TheEapDialogsEndGoesToThePageThatOpenedIt) {
+  ASSERT_NO_FATAL_FAILURE(Start({Open("Home", "HomeNet", 1)}));
+  const plat::Hwnd hwnd = window->GetHwnd();
+  const plat::Hwnd editor = Editor().GetHwnd();
+  ASSERT_NE(window->SiteSurvey(), nullptr);
+  const plat::Hwnd survey = window->SiteSurvey()->GetHwnd();
+  constexpr std::uint32_t kDialogEnded = WM_EAP_CONFIG_DONE;
+
+  ASSERT_TRUE(window->InvokeEapConfigUI("Home", nullptr, editor));
+  machine.RunUntilIdle();
+  EXPECT_FALSE(ui->Enabled(hwnd));
+  machine.AdvanceBy(2000);
+  EXPECT_TRUE(ui->Enabled(hwnd));
+  EXPECT_EQ(machine.Received(editor, kDialogEnded).size(), 1u);
+  EXPECT_TRUE(machine.Received(survey, kDialogEnded).empty());
+
+  // The next dialog, opened for the site survey, is the survey's again.
+  ASSERT_TRUE(window->InvokeEapConfigUI("Home", nullptr));
+  machine.AdvanceBy(2000);
+  EXPECT_TRUE(ui->Enabled(hwnd));
+  EXPECT_EQ(machine.Received(editor, kDialogEnded).size(), 1u);
+  EXPECT_EQ(machine.Received(survey, kDialogEnded).size(), 1u);
 }
 
 }  // namespace
