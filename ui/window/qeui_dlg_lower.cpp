@@ -35,16 +35,6 @@ using Q = CQeUI2008Dlg;
 // After a WMM change the site survey scans again this much later.
 constexpr std::uint32_t kWmmRescanDelayMs = 5000;
 
-// The encryption a new profile for a scanned network starts with, as a position of the security
-// page's menu: TKIP or SMS4 when that is the only cipher the network offers, else AES.
-int CipherPositionOf(std::uint32_t cipherSuites) {
-  constexpr std::uint32_t kTkip = 2;
-  constexpr std::uint32_t kSms4 = 8;
-  if (cipherSuites == kTkip) return CPageAuthEncryDlg::ENCRY_TKIP;
-  if (cipherSuites == kSms4) return CPageAuthEncryDlg::ENCRY_SMS4;
-  return CPageAuthEncryDlg::ENCRY_AES;
-}
-
 std::unique_ptr<CResizeDlg> MakeView(int view) {
   switch (view) {
     case 0:
@@ -302,7 +292,7 @@ void CQeUI2008Dlg::PrepareProfileEditor(plat::WParam mode, plat::LParam row) {
     const PendingConnection& pending = survey->Pending();
     editor->PrepareNew(&pending.Entry(), profiles->GetDefaultProfileName(),
                        profiles->GetDefaultProfileID(), pending.securityClass,
-                       CipherPositionOf(pending.parsed.cipherSuites), pending.needsSecurity);
+                       pending.cipher, pending.needsSecurity);
     return;
   }
   editor->PrepareNew(nullptr, profiles->GetDefaultProfileName(), profiles->GetDefaultProfileID(),
