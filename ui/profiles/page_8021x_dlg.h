@@ -159,7 +159,10 @@ class CPage8021XDlg : public CPage<CPage8021XDlg> {
   void ShowSubTabs();
   // The identity page's arrangement of a newer system for the method and inner method chosen.
   void Arrange();
+  // The user chose an identity mode: no unauthenticated provisioning, and the certificate
+  // tabs follow the mode.
   void OnIdentityMode();
+  void EnableCertificateTabs();
   void OnPasswordMode();
   void OnProvisioningChoice();
   bool Fail(const std::string& text, SubTab tab);

@@ -111,6 +111,10 @@ void CPage8021XDlg::Arrange() {
 
 void CPage8021XDlg::OnIdentityMode() {
   m_eapFast.ClearProvision();
+  EnableCertificateTabs();
+}
+
+void CPage8021XDlg::EnableCertificateTabs() {
   const bool user = m_identity.GetValues().idMode == CPageNamePasswordDlg::ID_USER;
   for (const SubTab tab : {SUBTAB_CLIENT_CERT, SUBTAB_SERVER_CERT}) {
     plat::EnableWindow(m_buttons[tab], user);

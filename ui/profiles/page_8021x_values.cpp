@@ -50,7 +50,7 @@ void CPage8021XDlg::Init8021X() {
   m_eapFast.PrepareNew(CPageEAPFastDlg::Values{});
   m_sso.ShowValues(PROF_SSO{});
   ApplyMethod(EAP_PEAP, INNER_PEAP_MSCHAP2, INNER_TTLS_CHAP);
-  OnIdentityMode();
+  EnableCertificateTabs();
   SelectSubTab(SUBTAB_IDENTITY);
 }
 
@@ -104,7 +104,7 @@ void CPage8021XDlg::InitEdit8021X(const WLANPROFILE& record, std::span<const PAC
   m_sso.ShowValues(record.ssoInfo);
 
   ApplyMethod(method, peap, ttlsInner);
-  OnIdentityMode();
+  EnableCertificateTabs();
   SelectSubTab(SUBTAB_IDENTITY);
 }
 

@@ -369,6 +369,8 @@ TEST_F(Dot1xPageTest, AStoredRecordComesBackAsItWasLoaded) {
     TearDown();
     Start(c.os);
     WLANPROFILE stored = FullRecord(c.method, c.tunnel, c.provisioning);
+    // Loading a record is not a choice of identity mode: it keeps unauthenticated provisioning.
+    stored.bProvision = 1;
     std::int32_t count = 0;
     QEWL_EnumCert("MY", nullptr, &count);
     std::vector<CERT_ENTRY> my(static_cast<std::size_t>(count));
