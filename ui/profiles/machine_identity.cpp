@@ -13,8 +13,9 @@ constexpr std::size_t kMaxName = 255;
 }  // namespace
 
 std::string MachineIdentity(const std::string& computer, const std::string& dnsDomain) {
-  std::string identity = "host/" + computer.substr(0, kMaxName);
-  if (!dnsDomain.empty()) identity += "." + dnsDomain.substr(0, kMaxName);
+  std::string identity = "host/";
+  identity.append(computer, 0, kMaxName);
+  if (!dnsDomain.empty()) identity.append(".").append(dnsDomain, 0, kMaxName);
   identity.resize(std::min<std::size_t>(identity.size(), kMaxCredentialText));
   return identity;
 }
