@@ -16,6 +16,10 @@ constexpr int kNoImage = -2;
 // Space around a signal bar inside its cell.
 constexpr int kBarMarginX = 2;
 constexpr int kBarMarginY = 3;
+// Custom draw after a row's cells (CDDS_ITEMPOSTPAINT), asked for with
+// CDRF_NOTIFYPOSTPAINT.
+constexpr std::uint32_t kItemPostPaint = 0x00010002;
+constexpr plat::LResult kNotifyPostPaint = 0x10;
 // Space before an image, and between an image and its text.
 constexpr int kImageMargin = 2;
 constexpr int kTextMargin = 4;
@@ -121,9 +125,16 @@ plat::LResult CVirtualListCtrl::CustomDraw(plat::CustomDraw& draw) {
       UpdateFonts();
       return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
-      return CDRF_NOTIFYSUBITEMDRAW;
+      return CDRF_NOTIFYSUBITEMDRAW | (images_.Valid() ? kNotifyPostPaint : 0);
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
       return DrawCell(draw);
+    case kItemPostPaint:
+      // The system draws the focus with a row's first cell, which a list
+      // with images draws itself.
+      if (List().GetItemState(draw.Item(), LVIS_FOCUSED) && plat::GetFocus() == GetHwnd()) {
+        draw.painter().FocusRect(List().GetSubItemRect(draw.Item(), 0));
+      }
+      return CDRF_DODEFAULT;
     default:
       return CDRF_DODEFAULT;
   }

@@ -229,18 +229,21 @@ TEST_F(VirtualListTest, HeaderRowsAreBoldAndCellsShowTheirImagesAndColours) {
 }
 
 // The list draws its images itself: on the selection's colours in a selected
-// row, in the cells that have one, in place where the column aligns them.
+// row, in the cells that have one, in place where the column aligns them;
+// and the focus of the row whose first cell it draws.
 TEST_F(VirtualListTest, ImagesAreDrawnOnTheCellsOwnBackgroundAndOnlyWhereCellsHaveThem) {
   struct Case {
     const char* name;
     bool listFocused;
     int selected;
     plat::ColorRef fill;
+    std::size_t focusRects;
   };
+  // The first row keeps the focus when the selection is cleared.
   const Case cases[] = {
-      {"focused list", true, 0, plat::SystemColor(COLOR_HIGHLIGHT)},
-      {"list without the focus", false, 0, plat::SystemColor(COLOR_BTNFACE)},
-      {"no selection", true, -1, plat::SystemColor(COLOR_WINDOW)},
+      {"focused list", true, 0, plat::SystemColor(COLOR_HIGHLIGHT), 1},
+      {"list without the focus", false, 0, plat::SystemColor(COLOR_BTNFACE), 0},
+      {"no selection", true, -1, plat::SystemColor(COLOR_WINDOW), 1},
   };
   for (const Case& c : cases) {
     Show({{.name = "home", .image = 1, .signal = 70, .badge = 8},
@@ -251,6 +254,17 @@ TEST_F(VirtualListTest, ImagesAreDrawnOnTheCellsOwnBackgroundAndOnlyWhereCellsHa
     machine.RunUntilIdle();
 
     const std::vector<DrawCommand> drawn = machine.Drawn(list->GetHwnd());
+    const auto focus = [&] {
+      std::vector<plat::Rect> rects;
+      for (const DrawCommand& each : drawn) {
+        if (each.kind == DrawCommand::Kind::FocusRect) rects.push_back(each.rect);
+      }
+      return rects;
+    }();
+    ASSERT_EQ(focus.size(), c.focusRects) << c.name;
+    if (!focus.empty()) {
+      EXPECT_EQ(focus[0], list->List().GetSubItemRect(0, 0)) << c.name;
+    }
     for (int column = 0; column < 4; ++column) {
       // The system leaves the text cell of a row not selected on the list's background.
       if (column == 1 && c.selected < 0) continue;
