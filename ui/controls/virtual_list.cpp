@@ -20,6 +20,8 @@ constexpr int kBarMarginY = 3;
 // CDRF_NOTIFYPOSTPAINT.
 constexpr std::uint32_t kItemPostPaint = 0x00010002;
 constexpr plat::LResult kNotifyPostPaint = 0x10;
+// The alignment bits of a column's format (LVCFMT_JUSTIFYMASK).
+constexpr std::uint32_t kAlignMask = 0x3;
 // Space before an image, and between an image and its text.
 constexpr int kImageMargin = 2;
 constexpr int kTextMargin = 4;
@@ -221,7 +223,7 @@ void CVirtualListCtrl::DrawImageCell(plat::CustomDraw& draw, const ui::ListCell&
   const plat::Size size = images_.ImageSize();
   const auto column = static_cast<std::size_t>(draw.SubItem());
   const std::uint32_t align =
-      !cell.text.empty() || column >= formats_.size() ? LVCFMT_LEFT : formats_[column] & 0x3;
+      !cell.text.empty() || column >= formats_.size() ? LVCFMT_LEFT : formats_[column] & kAlignMask;
   const int x = align == LVCFMT_CENTER  ? area.left + (area.Width() - size.cx) / 2
                 : align == LVCFMT_RIGHT ? area.right - kImageMargin - size.cx
                                         : area.left + kImageMargin;
