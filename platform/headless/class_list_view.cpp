@@ -34,6 +34,9 @@ constexpr int kTextMargin = 4;
 constexpr int kRowPadding = 4;
 constexpr int kHeaderPadding = 7;
 constexpr std::size_t kCellTextMax = 260;
+// Custom draw after a row's cells, and the answer that asks for it.
+constexpr std::uint32_t kItemPostPaint = 0x00010002;
+constexpr plat::LResult kNotifyPostPaint = 0x10;
 
 // --- Geometry ---------------------------------------------------------------
 
@@ -540,13 +543,18 @@ void PaintRow(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::Pa
   record.backColor = plat::SystemColor(COLOR_WINDOW);
   plat::FontHandle rowFont = state.font;
   bool notifyCells = false;
+  bool notifyAfter = false;
   if (notifyItems) {
     canvas.font = state.font;
     const plat::LResult answer = CustomDrawStage(hwnd, record, CDDS_ITEMPREPAINT, layout.Row(row));
     if (answer & CDRF_SKIPDEFAULT) return;
     if (answer & CDRF_NEWFONT) rowFont = canvas.font;
     notifyCells = (answer & CDRF_NOTIFYSUBITEMDRAW) != 0;
+    notifyAfter = (answer & kNotifyPostPaint) != 0;
   }
+  // The focus goes with the row's first cell: a parent that draws that cell
+  // draws the focus too.
+  bool firstCellDrawn = true;
   const plat::ColorRef rowText = record.textColor;
   const plat::ColorRef rowBack = record.backColor;
   for (int column : state.order) {
@@ -560,17 +568,21 @@ void PaintRow(plat::Hwnd hwnd, const PaintState& state, Canvas& canvas, plat::Pa
       const plat::Rect rect = column == 0 ? layout.Row(row) : layout.Cell(row, column);
       const plat::LResult answer =
           CustomDrawStage(hwnd, record, CDDS_ITEMPREPAINT | CDDS_SUBITEM, rect);
-      if (answer & CDRF_SKIPDEFAULT) continue;
+      if (answer & CDRF_SKIPDEFAULT) {
+        firstCellDrawn = firstCellDrawn && column != 0;
+        continue;
+      }
       if (answer & CDRF_NEWFONT) font = canvas.font;
     }
     canvas.font = font;
     PaintCell(hwnd, state, canvas, painter, row, column,
               ColoursOf(state, rowState, column, record));
   }
-  if ((rowState & LVIS_FOCUSED) && state.hasFocus) {
+  if ((rowState & LVIS_FOCUSED) && state.hasFocus && firstCellDrawn) {
     painter.FocusRect(state.fullRow || layout.columns.empty() ? layout.Row(row)
                                                               : layout.Cell(row, 0));
   }
+  if (notifyAfter) CustomDrawStage(hwnd, record, kItemPostPaint, layout.Row(row));
 }
 
 // WM_PAINT: the header, then the custom-draw cycle over the rows in view.

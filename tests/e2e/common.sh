@@ -76,6 +76,20 @@ qe_wintool() {
   wine "$QE_WINTOOL" "$@"
 }
 
+# qe_shot NAME: the configuration window's client area as it is on screen, saved as
+# build/screenshots/NAME.png. Without a window manager nothing draws the window's frame
+# and caption: the screen shows black there.
+qe_shot() {
+  local shots="$QE_SOURCE_DIR/build/screenshots" geometry colours
+  mkdir -p "$shots"
+  geometry="$(qe_wintool client "$QE_WINDOW_TITLE" | tr -d '\r')" || qe_fail "no window for $1"
+  import -display "$DISPLAY" -window root "$QE_WORK/screen.png"
+  convert "$QE_WORK/screen.png" -crop "$geometry" +repage "$shots/$1.png"
+  colours="$(identify -format '%k' "$shots/$1.png")"
+  [ "$colours" -ge 16 ] || qe_fail "$1: the window drew almost nothing ($colours colours)"
+  echo "$1: $shots/$1.png"
+}
+
 qe_fail() {
   echo "FAIL: $*" >&2
   exit 1

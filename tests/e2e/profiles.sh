@@ -11,8 +11,6 @@ source "$QE_SOURCE_DIR/tests/e2e/common.sh"
 qe_e2e_begin "$1" "$2"
 qe_set_debug_mode 1
 sed -i "s/^Button Sequence *=.*/Button Sequence = 1,0,2,3,9,10/" "$QE_DIST/QeUI.ini"
-shots="$QE_SOURCE_DIR/build/screenshots"
-mkdir -p "$shots"
 store="$QE_DIST/DaZEDUD State/profiles.store"
 
 # Controls of the profile page and of the editor's system configuration tab.
@@ -21,18 +19,6 @@ list=1040 add=112 edit=1042 activate=1044 shown_name=1031 shown_power_save=1062
 link_status=1212
 name=1245 ssid=1386 psm=1388 ok=1331
 VK_END=0x23 VK_HOME=0x24
-
-# qe_shot NAME: the configuration window as it is on screen.
-qe_shot() {
-  local geometry
-  geometry="$(qe_wintool rect "$QE_WINDOW_TITLE" | tr -d '\r')" || qe_fail "no window for $1"
-  import -display "$DISPLAY" -window root "$QE_WORK/screen.png"
-  convert "$QE_WORK/screen.png" -crop "$geometry" +repage "$shots/$1.png"
-  local colours
-  colours="$(identify -format '%k' "$shots/$1.png")"
-  [ "$colours" -ge 16 ] || qe_fail "$1: the window drew almost nothing ($colours colours)"
-  echo "$1: $shots/$1.png"
-}
 
 # wait_count TEXT N SECONDS: waits until N lines of the log hold TEXT.
 wait_count() {

@@ -7,20 +7,6 @@ source "$QE_SOURCE_DIR/tests/e2e/common.sh"
 qe_e2e_begin "$1" "$2"
 qe_set_debug_mode 1
 sed -i "s/^Button Sequence *=.*/Button Sequence = 1,0,2,3,9,10/" "$QE_DIST/QeUI.ini"
-shots="$QE_SOURCE_DIR/build/screenshots"
-mkdir -p "$shots"
-
-# qe_shot NAME: the configuration window as it is on screen.
-qe_shot() {
-  local geometry
-  geometry="$(qe_wintool rect "$QE_WINDOW_TITLE" | tr -d '\r')" || qe_fail "no window for $1"
-  import -display "$DISPLAY" -window root "$QE_WORK/screen.png"
-  convert "$QE_WORK/screen.png" -crop "$geometry" +repage "$shots/$1.png"
-  local colours
-  colours="$(identify -format '%k' "$shots/$1.png")"
-  [ "$colours" -ge 16 ] || qe_fail "$1: the window drew almost nothing ($colours colours)"
-  echo "$1: $shots/$1.png"
-}
 
 # The machine and adapter of the every-security scenario with its WPA2-PSK home network alone,
 # so that the network is the list's first row.

@@ -8,7 +8,8 @@
 //   wintool click TITLE ID            clicks the shown control ID among the window's descendants
 //   wintool dblclick TITLE ID X Y     double-clicks that control at (X, Y) of its client area
 //   wintool press TITLE ID X Y        clicks that control once at (X, Y) of its client area
-//   wintool rect TITLE                prints the window's place as WIDTHxHEIGHT+LEFT+TOP
+//   wintool client TITLE              prints the place of the window's client area on the
+//                                     screen as WIDTHxHEIGHT+LEFT+TOP
 //   wintool menu MS                   exits 0 once a pop-up menu is shown
 //   wintool closemenu                 closes the shown pop-up menu (Escape)
 //   wintool text TITLE ID             prints the text of control ID of the window (or, when
@@ -55,7 +56,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: wintool wait|gone TITLE MS | post TITLE MSG WPARAM [LPARAM] | "
                "text TITLE ID | shown TITLE ID MS | click TITLE ID | dblclick TITLE ID X Y | "
-               "press TITLE ID X Y | type TITLE ID TEXT | key TITLE ID VK | rect TITLE | "
+               "press TITLE ID X Y | type TITLE ID TEXT | key TITLE ID VK | client TITLE | "
                "menu MS | closemenu\n");
   return 2;
 }
@@ -74,11 +75,12 @@ int main(int argc, char** argv) {
   }
   if (argc < 3) return Usage();
   const char* title = argv[2];
-  if (command == "rect") {
+  if (command == "client") {
     const plat::Hwnd window = plat::FindWindowByTitle(title);
     if (!window) return 1;
-    const plat::Rect rect = plat::GetWindowRect(window);
-    std::printf("%dx%d+%d+%d\n", rect.Width(), rect.Height(), rect.left, rect.top);
+    const plat::Rect client = plat::GetClientRect(window);
+    const plat::Point at = plat::ClientToScreen(window, {0, 0});
+    std::printf("%dx%d+%d+%d\n", client.Width(), client.Height(), at.x, at.y);
     return 0;
   }
   if (argc < 4) return Usage();

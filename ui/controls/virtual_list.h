@@ -1,8 +1,12 @@
 // The report list of every network, profile and station list: the system's
 // list view with owner data, so that keyboard use and screen readers come
 // from the system, asking its owner for each cell it shows. Cells can be
-// signal bars, rows can be bold header rows, texts can have a colour of
-// their own.
+// signal bars or images, rows can be bold header rows, texts can have a
+// colour of their own.
+//
+// The list draws its images itself, on the cell's own background: the
+// system would keep room for an image in every column, and draw it on the
+// list's white even in a selected row.
 //
 // The owner (the list's parent dialog) answers MSG_LIST_CELL: wParam is the
 // list's control id, lParam a ui::ListCell* with the row and column asked;
@@ -13,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/control_class.h"
 #include "platform/controls/list_view.h"
@@ -28,7 +33,7 @@ struct ListCell {
   int row = 0;
   int column = 0;
   std::string text;
-  // An image of the list's image list, or -1 for none.
+  // An image of the list's image list, or -1 for none; a text goes after it.
   int image = -1;
   // A signal bar at this percentage (0 to 100) instead of the text, or -1.
   int signalPercent = -1;
@@ -67,7 +72,8 @@ class CVirtualListCtrl : public plat::CustomControl {
   void ShowHeader(bool show);
   void SetSingleSelection(bool single);
   // The program's list images (bitmap 258, 16 pixels wide, white
-  // transparent), in any column.
+  // transparent), in any column. Only the cells with an image, and the first
+  // column, which keeps their room on every row, give them space.
   void UseListImages();
 
   void SetRowCount(int count);
@@ -88,14 +94,25 @@ class CVirtualListCtrl : public plat::CustomControl {
   std::optional<plat::LResult> OnReflectedNotify(const plat::Notify& notify) override;
 
  private:
+  // The background and text colours of a cell of `row`.
+  struct CellColours {
+    plat::ColorRef fill;
+    plat::ColorRef text;
+  };
+
   ui::ListCell AskOwner(int row, int column) const;
   plat::LResult CustomDraw(plat::CustomDraw& draw);
   plat::LResult DrawCell(plat::CustomDraw& draw);
-  void DrawSignalBar(plat::CustomDraw& draw, const ui::ListCell& cell);
+  CellColours ColoursOf(int row, const ui::ListCell& cell) const;
+  // The cell being drawn, in the list's client co-ordinates.
+  plat::Rect CellRect(const plat::CustomDraw& draw) const;
+  void DrawSignalBar(plat::CustomDraw& draw, const ui::ListCell& cell, const CellColours& colours);
+  void DrawImageCell(plat::CustomDraw& draw, const ui::ListCell& cell, const CellColours& colours);
   // Makes the normal and bold fonts of the list's current font.
   void UpdateFonts();
 
-  int columns_ = 0;
+  // The LVCFMT_ alignment of each column.
+  std::vector<std::uint32_t> formats_;
   plat::ImageList images_;
   plat::FontDescription fontDescription_;
   plat::Font normalFont_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +28,12 @@ const plat::DialogTemplate kTemplate{
     1, 220, 110, "Networks", "MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, kControls};
 
 // A row as the owner keeps it: a name with an image, a signal shown as a
-// text and as a bar.
+// text and as a bar, and a badge: an image alone in a centred column.
 struct Row {
   std::string name;
   int image = -1;
   int signal = 0;
+  int badge = -1;
   bool header = false;
   std::optional<plat::ColorRef> colour = std::nullopt;
 };
@@ -52,7 +54,7 @@ class ListOwner : public plat::Dialog {
  protected:
   bool OnInitDialog() override {
     static constexpr ui::ListColumn kColumns[] = {
-        {"SSID", 0.5}, {"", 0.1, LVCFMT_RIGHT}, {"Signal", 0.4}};
+        {"SSID", 0.4}, {"", 0.1, LVCFMT_RIGHT}, {"Signal", 0.4}, {"", 0.1, LVCFMT_CENTER}};
     List().SetColumns(kColumns);
     List().UseListImages();
     return true;
@@ -77,6 +79,9 @@ class ListOwner : public plat::Dialog {
         break;
       case 2:
         cell.signalPercent = row.signal;
+        break;
+      case 3:
+        cell.image = row.badge;
         break;
       default:
         break;
@@ -145,9 +150,10 @@ TEST_F(VirtualListTest, SetsItselfUpWithColumnsAsFractionsOfItsWidth) {
 
   // The columns leave room for a vertical scroll bar.
   const int width = plat::GetClientRect(hwnd).Width() - plat::VerticalScrollBarWidth();
-  EXPECT_EQ(list->List().GetColumnWidth(0), static_cast<int>(0.5 * width));
+  EXPECT_EQ(list->List().GetColumnWidth(0), static_cast<int>(0.4 * width));
   EXPECT_EQ(list->List().GetColumnWidth(1), static_cast<int>(0.1 * width));
   EXPECT_EQ(list->List().GetColumnWidth(2), static_cast<int>(0.4 * width));
+  EXPECT_EQ(list->List().GetColumnWidth(3), static_cast<int>(0.1 * width));
 
   // Columns set again replace the old ones; a column in pixels goes last.
   static constexpr ui::ListColumn kTwo[] = {{"Time", 0.3, LVCFMT_RIGHT}, {"Description", 0.7}};
@@ -220,6 +226,87 @@ TEST_F(VirtualListTest, HeaderRowsAreBoldAndCellsShowTheirImagesAndColours) {
   EXPECT_EQ(DrawnIn(2, 1, DrawCommand::Kind::Text)[0].colors[0], plat::Rgb(255, 0, 0));
   EXPECT_EQ(DrawnIn(1, 1, DrawCommand::Kind::Text)[0].colors[0],
             plat::SystemColor(COLOR_WINDOWTEXT));
+}
+
+// The list draws its images itself: on the selection's colours in a selected
+// row, in the cells that have one, in place where the column aligns them;
+// and the focus of the row whose first cell it draws.
+TEST_F(VirtualListTest, ImagesAreDrawnOnTheCellsOwnBackgroundAndOnlyWhereCellsHaveThem) {
+  struct Case {
+    const char* name;
+    bool listFocused;
+    int selected;
+    plat::ColorRef fill;
+    std::size_t focusRects;
+  };
+  // The first row keeps the focus when the selection is cleared.
+  const Case cases[] = {
+      {"focused list", true, 0, plat::SystemColor(COLOR_HIGHLIGHT), 1},
+      {"list without the focus", false, 0, plat::SystemColor(COLOR_BTNFACE), 0},
+      {"no selection", true, -1, plat::SystemColor(COLOR_WINDOW), 1},
+  };
+  for (const Case& c : cases) {
+    Show({{.name = "home", .image = 1, .signal = 70, .badge = 8},
+          {.name = "office", .signal = 35}});
+    plat::SetFocus(c.listFocused ? list->GetHwnd() : owner.Item(IDOK));
+    list->SelectRow(c.selected);
+    list->RedrawVisibleRows();
+    machine.RunUntilIdle();
+
+    const std::vector<DrawCommand> drawn = machine.Drawn(list->GetHwnd());
+    const auto focus = [&] {
+      std::vector<plat::Rect> rects;
+      for (const DrawCommand& each : drawn) {
+        if (each.kind == DrawCommand::Kind::FocusRect) rects.push_back(each.rect);
+      }
+      return rects;
+    }();
+    ASSERT_EQ(focus.size(), c.focusRects) << c.name;
+    if (!focus.empty()) {
+      EXPECT_EQ(focus[0], list->List().GetSubItemRect(0, 0)) << c.name;
+    }
+    for (int column = 0; column < 4; ++column) {
+      // The system leaves the text cell of a row not selected on the list's background.
+      if (column == 1 && c.selected < 0) continue;
+      plat::Rect cell = list->List().GetSubItemRect(0, column);
+      if (column == 0) cell.right = cell.left + list->List().GetColumnWidth(0);
+      const auto fill = std::find_if(drawn.begin(), drawn.end(), [&](const DrawCommand& each) {
+        return each.kind == DrawCommand::Kind::Fill && each.rect == cell;
+      });
+      ASSERT_NE(fill, drawn.end()) << c.name << ", column " << column;
+      EXPECT_EQ(fill->colors[0], c.fill) << c.name << ", column " << column;
+      // An image comes after its cell's background, never under it.
+      for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+        const bool inCell = at->rect.left >= cell.left && at->rect.right <= cell.right &&
+                            at->rect.top >= cell.top && at->rect.bottom <= cell.bottom;
+        if (at->kind == DrawCommand::Kind::Image && inCell) {
+          EXPECT_GT(at, fill) << c.name << ", column " << column;
+        }
+      }
+    }
+
+    const plat::Rect badgeCell = list->List().GetSubItemRect(0, 3);
+    const auto badge = DrawnIn(0, 3, DrawCommand::Kind::Image);
+    ASSERT_EQ(badge.size(), 1u) << c.name;
+    EXPECT_EQ(badge[0].value, 8u);
+    EXPECT_LE(std::abs((badge[0].rect.left - badgeCell.left) -
+                       (badgeCell.right - badge[0].rect.right)), 1)
+        << c.name << ": the badge column centres its images";
+    EXPECT_TRUE(DrawnIn(1, 0, DrawCommand::Kind::Image).empty()) << c.name;
+    EXPECT_TRUE(DrawnIn(1, 3, DrawCommand::Kind::Image).empty()) << c.name;
+
+    // The first column keeps the image's room on every row; a text column
+    // keeps none.
+    const auto home = DrawnIn(0, 0, DrawCommand::Kind::Text);
+    const auto office = DrawnIn(1, 0, DrawCommand::Kind::Text);
+    ASSERT_EQ(home.size(), 1u) << c.name;
+    ASSERT_EQ(office.size(), 1u) << c.name;
+    EXPECT_GE(home[0].rect.left, DrawnIn(0, 0, DrawCommand::Kind::Image).at(0).rect.right);
+    EXPECT_EQ(office[0].rect.left, home[0].rect.left) << c.name;
+    const auto signal = DrawnIn(0, 1, DrawCommand::Kind::Text);
+    ASSERT_EQ(signal.size(), 1u) << c.name;
+    EXPECT_LT(signal[0].rect.left - list->List().GetSubItemRect(0, 1).left, 16) << c.name;
+  }
 }
 
 TEST_F(VirtualListTest, CellTextsComeFromTheOwnerAndTheOwnerHearsTheList) {
