@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "ui/controls/menu_button.h"
 #include "ui/window/tab_button.h"
+#include "ui/window/tab_pages.h"
 
 namespace {
 
@@ -100,14 +101,8 @@ void CPage8021XDlg::BuildEapMenu() {
 // then moves one place on.
 bool CPage8021XDlg::CreateSubTabs() {
   const bool enhanced = DAZEDUD.EAPFastEnhancement == 1;
-  struct SubTabInfo {
-    int button;
-    int placeholder;
-    const std::string* caption;
-    CResizeDlg* page;
-  };
   const LanguageTable& l = g_Language;
-  const SubTabInfo tabs[kSubTabCount] = {
+  const ui::TabPage tabs[kSubTabCount] = {
       {IDC_IDENTITY_BUTTON, IDC_TAB_IDENTITY, &l.IDS_ID_PASSWORD, &m_identity},
       {IDC_CLIENT_CERT_BUTTON, IDC_TAB_CLIENT_CERT, &l.IDS_TABAUTHENTICATION, &m_clientCert},
       {IDC_SERVER_CERT_BUTTON, IDC_TAB_SERVER_CERT, &l.IDS_TABCASERVER, &m_serverCert},
@@ -115,16 +110,9 @@ bool CPage8021XDlg::CreateSubTabs() {
       {IDC_EAP_FAST_BUTTON, enhanced ? IDC_TAB_SSO : IDC_TAB_CLIENT_CERT,
        &l.IDS_8021X_EAP_EAP_FAST, &m_eapFast},
   };
-  for (int tab = 0; tab < kSubTabCount; ++tab) {
-    const SubTabInfo& info = tabs[tab];
-    const plat::Hwnd button = ui::CreateTabButton(GetHwnd(), info.button, info.placeholder,
-                                                  info.caption->c_str(), m_font);
-    if (!button || !info.page->CreatePage(m_pTabHost->GetHwnd())) {
-      DebugPrint("[QeUI] CPage8021XDlg: a credential page could not be created\n");
-      return false;
-    }
-    m_buttons[static_cast<std::size_t>(tab)] = button;
-    m_pTabHost->AddPage(*info.page, button, tab);
+  if (!ui::CreateTabPages(GetHwnd(), *m_pTabHost, tabs, m_font, m_buttons)) {
+    DebugPrint("[QeUI] CPage8021XDlg: a credential page could not be created\n");
+    return false;
   }
   if (enhanced) {
     const plat::Hwnd sso = m_buttons[SUBTAB_SSO];
@@ -138,15 +126,8 @@ bool CPage8021XDlg::CreateSubTabs() {
 }
 
 void CPage8021XDlg::OnDestroy() {
-  for (plat::Hwnd& button : m_buttons) {
-    if (button) plat::DestroyWindow(button);
-    button = nullptr;
-  }
-  for (CResizeDlg* page : std::initializer_list<CResizeDlg*>{&m_identity, &m_clientCert,
-                                                             &m_serverCert, &m_sso, &m_eapFast}) {
-    if (page->GetHwnd()) plat::DestroyWindow(page->GetHwnd());
-  }
-  if (m_pTabHost && m_pTabHost->GetHwnd()) plat::DestroyWindow(m_pTabHost->GetHwnd());
+  CResizeDlg* const pages[] = {&m_identity, &m_clientCert, &m_serverCert, &m_sso, &m_eapFast};
+  ui::DestroyTabPages(m_buttons, pages, m_pTabHost.get());
   CPage::OnDestroy();
 }
 

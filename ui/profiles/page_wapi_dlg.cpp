@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "ui/controls/shade_button.h"
 #include "ui/window/tab_button.h"
+#include "ui/window/tab_pages.h"
 
 namespace {
 
@@ -61,29 +62,13 @@ void CPageWAPIDlg::OnInitPage() {
 }
 
 bool CPageWAPIDlg::CreateSubTabs() {
-  struct SubTabInfo {
-    int button;
-    int placeholder;
-    const std::string* caption;
-    CResizeDlg* page;
-  };
-  const SubTabInfo tabs[kSubTabCount] = {
+  const ui::TabPage tabs[kSubTabCount] = {
       {IDC_USER_CERT_BUTTON, IDC_TAB_USER_CERT, &g_Language.IDS_TAB_WAPI_USER_CERT, &m_userPage},
       {IDC_AS_CERT_BUTTON, IDC_TAB_AS_CERT, &g_Language.IDS_TAB_WAPI_AS_CERT, &m_asPage},
   };
-  for (int tab = 0; tab < kSubTabCount; ++tab) {
-    const SubTabInfo& info = tabs[tab];
-    const plat::Hwnd button =
-        ui::CreateTabButton(GetHwnd(), info.button, info.placeholder, info.caption->c_str(),
-                            m_font);
-    if (!button || !info.page->CreatePage(m_pHost->GetHwnd())) {
-      DebugPrint("[QeUI] CPageWAPIDlg: a certificate page could not be created\n");
-      return false;
-    }
-    m_buttons[static_cast<std::size_t>(tab)] = button;
-    m_pHost->AddPage(*info.page, button, tab);
-  }
-  return true;
+  if (ui::CreateTabPages(GetHwnd(), *m_pHost, tabs, m_font, m_buttons)) return true;
+  DebugPrint("[QeUI] CPageWAPIDlg: a certificate page could not be created\n");
+  return false;
 }
 
 bool CPageWAPIDlg::OnCommand(int id, int code, plat::Hwnd control) {
@@ -114,14 +99,7 @@ void CPageWAPIDlg::StoreProfile(WLANPROFILE& profile) const {
 }
 
 void CPageWAPIDlg::OnDestroy() {
-  for (plat::Hwnd& button : m_buttons) {
-    if (button) plat::DestroyWindow(button);
-    button = nullptr;
-  }
-  for (CResizeDlg* page : {static_cast<CResizeDlg*>(&m_userPage),
-                           static_cast<CResizeDlg*>(&m_asPage)}) {
-    if (page->GetHwnd()) plat::DestroyWindow(page->GetHwnd());
-  }
-  if (m_pHost && m_pHost->GetHwnd()) plat::DestroyWindow(m_pHost->GetHwnd());
+  CResizeDlg* const pages[] = {&m_userPage, &m_asPage};
+  ui::DestroyTabPages(m_buttons, pages, m_pHost.get());
   CPage::OnDestroy();
 }

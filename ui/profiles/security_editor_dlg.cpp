@@ -12,6 +12,7 @@
 #include "platform/layout.h"
 #include "ui/controls/shade_button.h"
 #include "ui/window/tab_button.h"
+#include "ui/window/tab_pages.h"
 #include "ui/window/window_messages.h"
 
 namespace {
@@ -117,31 +118,17 @@ void CSecurityEditorDlg::OnInitPage() {
 }
 
 bool CSecurityEditorDlg::CreateTabs() {
-  struct TabInfo {
-    int button;
-    int placeholder;
-    const std::string* caption;
-  };
-  const TabInfo tabs[kTabCount] = {
-      {IDC_AUTH_ENCRY_BUTTON, IDC_TAB_AUTH_ENCRY, &g_Language.IDS_AUTH_ENCRY},
-      {IDC_8021X_BUTTON, IDC_TAB_8021X, &g_Language.IDS_TAB8021X},
-      {IDC_WAPI_BUTTON, IDC_TAB_WAPI, &g_Language.IDS_TAB_WAPI},
-  };
   m_pAuthEncry = std::make_unique<CPageAuthEncryDlg>();
   m_p8021x = std::make_unique<CPage8021XDlg>();
   m_pWapi = std::make_unique<CPageWAPIDlg>();
   m_pAuthEncry->SetHost(this);
   m_p8021x->SetHost(this);
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    const TabInfo& info = tabs[tab];
-    const plat::Hwnd button = ui::CreateTabButton(GetHwnd(), info.button, info.placeholder,
-                                                  info.caption->c_str(), m_font);
-    CResizeDlg& page = *TabPage(static_cast<Tab>(tab));
-    if (!button || !page.CreatePage(m_pHost->GetHwnd())) return false;
-    m_tabButtons[static_cast<std::size_t>(tab)] = button;
-    m_pHost->AddPage(page, button, tab);
-  }
-  return true;
+  const ui::TabPage tabs[kTabCount] = {
+      {IDC_AUTH_ENCRY_BUTTON, IDC_TAB_AUTH_ENCRY, &g_Language.IDS_AUTH_ENCRY, m_pAuthEncry.get()},
+      {IDC_8021X_BUTTON, IDC_TAB_8021X, &g_Language.IDS_TAB8021X, m_p8021x.get()},
+      {IDC_WAPI_BUTTON, IDC_TAB_WAPI, &g_Language.IDS_TAB_WAPI, m_pWapi.get()},
+  };
+  return ui::CreateTabPages(GetHwnd(), *m_pHost, tabs, m_font, m_tabButtons);
 }
 
 bool CSecurityEditorDlg::OnCommand(int id, int code, plat::Hwnd control) {
@@ -151,16 +138,8 @@ bool CSecurityEditorDlg::OnCommand(int id, int code, plat::Hwnd control) {
 }
 
 void CSecurityEditorDlg::OnDestroy() {
-  for (plat::Hwnd& button : m_tabButtons) {
-    if (button) plat::DestroyWindow(button);
-    button = nullptr;
-  }
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    if (CResizeDlg* page = TabPage(static_cast<Tab>(tab)); page && page->GetHwnd()) {
-      plat::DestroyWindow(page->GetHwnd());
-    }
-  }
-  if (m_pHost && m_pHost->GetHwnd()) plat::DestroyWindow(m_pHost->GetHwnd());
+  CResizeDlg* const pages[] = {m_pAuthEncry.get(), m_p8021x.get(), m_pWapi.get()};
+  ui::DestroyTabPages(m_tabButtons, pages, m_pHost.get());
   CPage::OnDestroy();
 }
 

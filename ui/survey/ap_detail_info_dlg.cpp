@@ -13,6 +13,7 @@
 #include "ui/controls/shade_button.h"
 #include "ui/survey/bss_detail_texts.h"
 #include "ui/window/tab_button.h"
+#include "ui/window/tab_pages.h"
 #include "ui/window/window_messages.h"
 
 namespace {
@@ -128,31 +129,17 @@ void CAPDetailInfoDlg::OnInitPage() {
 }
 
 bool CAPDetailInfoDlg::CreateTabs() {
-  struct TabInfo {
-    int button;
-    int placeholder;
-    const std::string* caption;
-  };
-  const TabInfo tabs[kTabCount] = {
-      {IDC_GENERAL_BUTTON, IDC_TAB_GENERAL, &g_Language.IDS_GENERAL},
-      {IDC_WPS_BUTTON, IDC_TAB_WPS, &g_Language.IDS_TAB_WPS},
-      {IDC_CCX_BUTTON, IDC_TAB_CCX, &g_Language.IDS_TAB_CCX_CONFIG},
-      {IDC_80211N_BUTTON, IDC_TAB_80211N, &g_Language.IDS_TAB_80211N},
-  };
   m_pGeneral = std::make_unique<CPageGeneralDlg>();
   m_pWps = std::make_unique<CPageWPSStatusDlg>();
   m_pCcx = std::make_unique<CPageCCXDlg>();
   m_p80211n = std::make_unique<CPage80211nDlg>();
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    const TabInfo& info = tabs[tab];
-    const plat::Hwnd button = ui::CreateTabButton(GetHwnd(), info.button, info.placeholder,
-                                                  info.caption->c_str(), m_font);
-    CResizeDlg& page = *TabPage(static_cast<Tab>(tab));
-    if (!button || !page.CreatePage(m_pHost->GetHwnd())) return false;
-    m_tabButtons[static_cast<std::size_t>(tab)] = button;
-    m_pHost->AddPage(page, button, tab);
-  }
-  return true;
+  const ui::TabPage tabs[kTabCount] = {
+      {IDC_GENERAL_BUTTON, IDC_TAB_GENERAL, &g_Language.IDS_GENERAL, m_pGeneral.get()},
+      {IDC_WPS_BUTTON, IDC_TAB_WPS, &g_Language.IDS_TAB_WPS, m_pWps.get()},
+      {IDC_CCX_BUTTON, IDC_TAB_CCX, &g_Language.IDS_TAB_CCX_CONFIG, m_pCcx.get()},
+      {IDC_80211N_BUTTON, IDC_TAB_80211N, &g_Language.IDS_TAB_80211N, m_p80211n.get()},
+  };
+  return ui::CreateTabPages(GetHwnd(), *m_pHost, tabs, m_font, m_tabButtons);
 }
 
 bool CAPDetailInfoDlg::OnCommand(int id, int code, plat::Hwnd control) {
@@ -204,15 +191,7 @@ void CAPDetailInfoDlg::ShowNetwork() {
 }
 
 void CAPDetailInfoDlg::OnDestroy() {
-  for (plat::Hwnd& button : m_tabButtons) {
-    if (button) plat::DestroyWindow(button);
-    button = nullptr;
-  }
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    if (CResizeDlg* page = TabPage(static_cast<Tab>(tab)); page && page->GetHwnd()) {
-      plat::DestroyWindow(page->GetHwnd());
-    }
-  }
-  if (m_pHost && m_pHost->GetHwnd()) plat::DestroyWindow(m_pHost->GetHwnd());
+  CResizeDlg* const pages[] = {m_pGeneral.get(), m_pWps.get(), m_pCcx.get(), m_p80211n.get()};
+  ui::DestroyTabPages(m_tabButtons, pages, m_pHost.get());
   CPage::OnDestroy();
 }
