@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/layout.h"
 #include "platform/message_box.h"
+#include "platform/win32/tray_icon.h"
 #include "platform/win32/window_objects.h"
 
 namespace plat::win32 {
@@ -93,6 +94,7 @@ bool ReturnsDirectly(UINT msg) {
 }
 
 INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (IsTaskbarCreated(msg)) RestoreTrayIcons(hwnd);
   Window* window = nullptr;
   if (msg == WM_INITDIALOG) {
     window = reinterpret_cast<Window*>(lParam);

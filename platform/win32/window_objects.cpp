@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/control_class.h"
+#include "platform/win32/tray_icon.h"
 
 namespace plat::win32 {
 namespace {
@@ -43,6 +44,7 @@ const RegisteredClass* FindRegistered(HWND hwnd) {
 }
 
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (IsTaskbarCreated(msg)) RestoreTrayIcons(hwnd);
   auto* registered = static_cast<const RegisteredClass*>(::GetPropA(hwnd, kClassProperty));
   if (!registered) {
     registered = FindRegistered(hwnd);

@@ -20,11 +20,13 @@
 //                                     ID, in place of what it holds; exits 0 when it then
 //                                     shows exactly TEXT
 //   wintool key TITLE ID VK           presses the key VK (a number) in the shown control ID
+//   wintool tray TITLE ID             exits 0 when the shell shows the window's tray icon ID
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/thread.h"
+#include "platform/tray_icon.h"
 #include "platform/window.h"
 
 namespace {
@@ -56,8 +58,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: wintool wait|gone TITLE MS | post TITLE MSG WPARAM [LPARAM] | "
                "text TITLE ID | shown TITLE ID MS | click TITLE ID | dblclick TITLE ID X Y | "
-               "press TITLE ID X Y | type TITLE ID TEXT | key TITLE ID VK | client TITLE | "
-               "menu MS | closemenu\n");
+               "press TITLE ID X Y | type TITLE ID TEXT | key TITLE ID VK | tray TITLE ID | "
+               "client TITLE | menu MS | closemenu\n");
   return 2;
 }
 
@@ -107,6 +109,13 @@ int main(int argc, char** argv) {
     const auto lParam =
         argc == 6 ? static_cast<plat::LParam>(std::strtoll(argv[5], nullptr, 0)) : 0;
     return plat::PostMessage(window, msg, wParam, lParam) ? 0 : 1;
+  }
+  if (command == "tray") {
+    // A change of nothing, which the shell refuses for an icon it does not have.
+    plat::TrayIconData icon;
+    icon.hwnd = window;
+    icon.id = static_cast<std::uint32_t>(std::atoi(argv[3]));
+    return plat::ShellNotifyIcon(NIM_MODIFY, icon) ? 0 : 1;
   }
   const bool pointed = (command == "dblclick" || command == "press") && argc == 6;
   if (command == "click" || pointed) {
