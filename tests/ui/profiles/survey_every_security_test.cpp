@@ -17,6 +17,7 @@
 #include "ui/profiles/authen_status_dlg.h"
 #include "ui/profiles/cert_page_controls.h"
 #include "ui/profiles/invalid_id_pw.h"
+#include "ui/survey/hidden_ssid_dlg.h"
 
 namespace {
 
@@ -31,25 +32,36 @@ const std::string kCertificates = std::string(QE_SOURCE_DIR) + "/dazedud/certifi
 const std::string kStart = "Starting network connection...";
 const std::string kConnecting = "Network is connecting...";
 const std::string kAuthenticated = "Wireless client is authenticated.";
-const std::string kRejected = "Authentication failed - Identity or password is invalid.";
+const std::string kRejectedLine = "Authentication failed - Identity or password is invalid.";
 constexpr const char* kAlice = "alice";
 constexpr const char* kAlicePassword = "Correct-Horse-7";
 
-// Dynamic WEP: open association, then 802.1X hands out the keys (MD5-Challenge runs here).
-constexpr const char* kDynamicWep = R"(
+// Dynamic WEP: open association, then 802.1X hands out the keys (MD5-Challenge runs here); and
+// an enterprise network that hides its name.
+constexpr const char* kMoreNetworks = R"(
+[network]
 bssid = 0A:00:00:00:02:04
 ssid = WEP-8021X-Lab
 channel = 6
 rssi = -60
 security = wep
 wep_auth = 802.1x
+
+[network]
+bssid = 0A:00:00:00:07:04
+ssid = Corp-Hidden
+hidden = yes
+channel = 40
+rssi = -54
+security = wpa2-enterprise
 )";
 
 // What a wrong key or credential shows.
 enum class Failure {
   kNoLink,           // the link does not come up
   kWepError,         // associated, but nothing decrypts: the WEP error watch
-  kInvalidIdentity,  // the invalid identity prompt asks again
+  kRejected,         // the server refuses the account: no link and no prompt (the connection
+                     // names its access point), only the status line
 };
 
 class SurveyEverySecurityTest : public qe::test::SecurityEditorTest {
@@ -75,8 +87,7 @@ class SurveyEverySecurityTest : public qe::test::SecurityEditorTest {
       std::filesystem::copy_file(kCertificates + name, folder / name,
                                  std::filesystem::copy_options::overwrite_existing);
     }
-    ASSERT_NO_FATAL_FAILURE(Start(scenario, settings));
-    machine.SetNetwork(kDynamicWep);
+    ASSERT_NO_FATAL_FAILURE(Start(scenario + kMoreNetworks, settings));
     FirstScan();
   }
 
@@ -138,9 +149,6 @@ struct Kind {
   // What the user does in the editor, with the right (true) or a wrong key or account.
   std::function<void(T&, bool)> fill;
   Failure failure;
-  // The right identity and password, typed into the invalid identity prompt.
-  const char* identity;
-  const char* password;
   // The status lines of an older system with the right and the wrong values (EAP runs only).
   Lines rightLines;
   Lines wrongLines;
@@ -163,7 +171,7 @@ std::vector<Kind> Kinds() {
   };
   return {
       {"WEP open", "WEP-Storage", 10, "", Key(A::IDC_KEY1, "1A2B3C4D5E", "0000000000"),
-       Failure::kWepError, "", "", {}, {}},
+       Failure::kWepError, {}, {}},
       {"WEP shared", "WEP-Lab-5G", 10, "",
        [](T& t, bool ok) {
          t.Choose(t.SecurityItem(A::IDC_AUTH), A::ID_AUTH_SHARED);
@@ -171,14 +179,13 @@ std::vector<Kind> Kinds() {
          t.Choose(t.SecurityItem(A::IDC_KEY3_FORMAT), A::ID_KEY3_ASCII);
          t.ui->TypeText(t.SecurityItem(A::IDC_KEY3), ok ? "Lab5G-Secret!" : "Lab5G-Wrong!!");
        },
-       Failure::kNoLink, "", "", {}, {}},
+       Failure::kNoLink, {}, {}},
       {"WPA-PSK", "WPA-PSK-TKIP", 10, "",
-       Key(A::IDC_PSK, "tkip-only-network", "tkip-only-netwrk"), Failure::kNoLink, "", "", {},
-       {}},
+       Key(A::IDC_PSK, "tkip-only-network", "tkip-only-netwrk"), Failure::kNoLink, {}, {}},
       {"WPA2-PSK", "WPA2-Home", 10, "", Key(A::IDC_PSK, "password", "passw0rd"),
-       Failure::kNoLink, "", "", {}, {}},
+       Failure::kNoLink, {}, {}},
       {"PEAP", "Corp-Secure", 10, "", Eap(D::EAP_PEAP, kAlice, "Wrong-Horse-7"),
-       Failure::kInvalidIdentity, kAlice, kAlicePassword, {}, {}},
+       Failure::kRejected, {}, {}},
       {"TLS", "Corp-Secure", 10, "",
        [](T& t, bool ok) {
          ASSERT_NO_FATAL_FAILURE(t.Account(
@@ -191,36 +198,36 @@ std::vector<Kind> Kinds() {
          t.ui->ChooseItem(client.Item(C::IDC_LIST), 0);
          ASSERT_TRUE(client.TakeValues().use);
        },
-       Failure::kInvalidIdentity, "host/QN-DESK-04.corp.example", "", {}, {}},
+       Failure::kRejected, {}, {}},
       {"TTLS", "Corp-WPA-AES", 9, "", Eap(D::EAP_TTLS, kAlice, "Wrong-Horse-7"),
-       Failure::kInvalidIdentity, kAlice, kAlicePassword,
-       eapLines("TTLS", kAuthenticated), eapLines("TTLS", kRejected)},
+       Failure::kRejected,
+       eapLines("TTLS", kAuthenticated), eapLines("TTLS", kRejectedLine)},
       {"EAP-FAST", "Corp-Secure", 10, "",
        [](T& t, bool ok) {
          ASSERT_NO_FATAL_FAILURE(t.Account(D::EAP_FAST, kAlice, ok ? kAlicePassword : "x"));
          ASSERT_TRUE(t.Editor().Dot1xPage().EapFastPage().GetValues().provision);
        },
-       Failure::kInvalidIdentity, kAlice, kAlicePassword, {}, {}},
+       Failure::kRejected, {}, {}},
       {"LEAP", "Corp-WPA-Legacy", 10, "", Eap(D::EAP_LEAP, kAlice, "Wrong-Horse-7"),
-       Failure::kInvalidIdentity, kAlice, kAlicePassword, {}, {}},
+       Failure::kRejected, {}, {}},
       {"MD5", "WEP-8021X-Lab", 9, "",
        [](T& t, bool ok) {
          t.ui->SetChecked(t.SecurityItem(A::IDC_USE_8021X), true);
          ASSERT_NO_FATAL_FAILURE(t.Account(D::EAP_MD5, kAlice, ok ? kAlicePassword : "x"));
        },
-       Failure::kInvalidIdentity, kAlice, kAlicePassword, eapLines("MD5", kAuthenticated),
-       eapLines("MD5", kRejected)},
+       Failure::kRejected, eapLines("MD5", kAuthenticated),
+       eapLines("MD5", kRejectedLine)},
       {"CCKM", "Voice-CCKM", 10, "", Eap(D::EAP_LEAP, kAlice, "Wrong-1"),
-       Failure::kInvalidIdentity, kAlice, kAlicePassword, {}, {}},
+       Failure::kRejected, {}, {}},
       {"WAPI-PSK", "WAPI-PSK-Office", 10, wapi,
-       Key(A::IDC_PSK, "wapi-office-key", "wapi-home-key"), Failure::kNoLink, "", "", {}, {}},
+       Key(A::IDC_PSK, "wapi-office-key", "wapi-home-key"), Failure::kNoLink, {}, {}},
       {"WAPI certificate", "WAPI-Cert-Gov", 10, wapi,
        [](T& t, bool ok) {
          const char* user = "C:\\Certs\\wapi-user.cer";
          const char* authority = "C:\\Certs\\wapi-as.cer";
          t.WapiCertificates(ok ? user : authority, ok ? authority : user);
        },
-       Failure::kNoLink, "", "", {}, {}},
+       Failure::kNoLink, {}, {}},
   };
 }
 
@@ -256,18 +263,35 @@ TEST_F(SurveyEverySecurityTest, AWrongKeyOrAccountShowsWhatWentWrong) {
     EXPECT_EQ(Connected(), kind.failure == Failure::kWepError);
     EXPECT_EQ(g_pHideDlg->G_bWepError, kind.failure == Failure::kWepError);
     EXPECT_EQ(Shown(kind.wrongLines.size()), kind.wrongLines);
-    if (kind.failure != Failure::kInvalidIdentity) {
-      EXPECT_NE(window->LowerView(), 10);
-      continue;
-    }
-    ASSERT_EQ(window->LowerView(), 10);
-    EXPECT_EQ(ui->Text(Item(10, V::IDC_MESSAGE)), g_Language.IDS_INVALID_IDPW);
-    // The right account typed into the prompt connects.
-    ui->TypeText(Item(10, V::IDC_IDENTITY), kind.identity);
-    if (*kind.password) ui->TypeText(Item(10, V::IDC_PASSWORD), kind.password);
-    ui->Click(Item(10, V::IDC_OK));
-    EXPECT_EQ(LinkedSsid(), kind.ssid);
+    EXPECT_NE(window->LowerView(), 10);
   }
+}
+
+// A hidden network is joined by its name alone: a rejected account brings the invalid identity
+// prompt, whose right answer connects.
+TEST_F(SurveyEverySecurityTest, ARejectedAccountOnAHiddenNetworkIsAskedForAgain) {
+  ASSERT_NO_FATAL_FAILURE(StartOn(9, ""));
+  ASSERT_NO_FATAL_FAILURE(Select(""));
+  ui->Click(Control(P::IDC_CONNECT));
+  ASSERT_EQ(window->LowerView(), 5);
+  const plat::Hwnd view = window->View(5).GetHwnd();
+  ui->TypeText(plat::GetDlgItem(view, CHiddenSsidDlg::IDC_HIDDEN_SSID), "Corp-Hidden");
+  ui->Click(plat::GetDlgItem(view, CHiddenSsidDlg::IDC_OK));
+  ASSERT_EQ(window->LowerView(), 6);
+  Choose(SecurityItem(A::IDC_AUTH), A::ID_AUTH_WPA2);
+  ASSERT_NO_FATAL_FAILURE(Account(D::EAP_PEAP, kAlice, "Wrong-Horse-7"));
+  shownBefore = ui->RowCount(Item(8, S::IDC_STATUS_LIST));
+  ClickOk();
+  ASSERT_EQ(window->LowerView(), 0);
+  EXPECT_EQ(g_pHideDlg->m_pActionProfile->bBssid, 0);
+  ASSERT_TRUE(machine.AdvanceUntil([&] { return window->LowerView() == 10; }, 30000));
+  EXPECT_EQ(Shown(4), (Lines{kStart, kConnecting, "PEAP Authenticating ...", kRejectedLine}));
+  EXPECT_EQ(ui->Text(Item(10, V::IDC_MESSAGE)), g_Language.IDS_INVALID_IDPW);
+  EXPECT_FALSE(Connected());
+  ui->TypeText(Item(10, V::IDC_IDENTITY), kAlice);
+  ui->TypeText(Item(10, V::IDC_PASSWORD), kAlicePassword);
+  ui->Click(Item(10, V::IDC_OK));
+  EXPECT_EQ(LinkedSsid(), "Corp-Hidden");
 }
 
 }  // namespace
