@@ -5,7 +5,6 @@
 // lists the library's progress in order.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -212,6 +211,9 @@ std::vector<Kind> Kinds() {
        Failure::kRejected, {}, {}},
       {"MD5", "WEP-8021X-Lab", 9, "",
        [](T& t, bool ok) {
+         // MD5-Challenge derives no keys: the WEP key is typed before the 802.1X box is checked
+         // (which disables the key edits).
+         t.ui->TypeText(t.SecurityItem(A::IDC_KEY1), "1A2B3C4D5E");
          t.ui->SetChecked(t.SecurityItem(A::IDC_USE_8021X), true);
          ASSERT_NO_FATAL_FAILURE(t.Account(D::EAP_MD5, kAlice, ok ? kAlicePassword : "x"));
        },
