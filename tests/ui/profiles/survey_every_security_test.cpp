@@ -1,8 +1,9 @@
 // Every security kind joined from the site survey as the user does it: Connect on the network,
 // its key or account typed into the security editor, OK. The right key or account connects; a
-// wrong one leaves the link down, or (open WEP) up with frames that do not decrypt, or brings the
-// invalid identity prompt, whose right answer then connects. On an older system the status view
-// lists the library's progress in order.
+// wrong one leaves the link down, or (open WEP) up with frames that do not decrypt. A rejected
+// account brings no prompt when the connection names its access point, only the status line; on
+// a hidden network, joined by its name alone, the invalid identity prompt asks again. On an older
+// system the status view lists the library's progress in order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,8 +36,7 @@ const std::string kRejectedLine = "Authentication failed - Identity or password 
 constexpr const char* kAlice = "alice";
 constexpr const char* kAlicePassword = "Correct-Horse-7";
 
-// Dynamic WEP: open association, then 802.1X hands out the keys (MD5-Challenge runs here); and
-// an enterprise network that hides its name.
+// Open WEP with 802.1X (MD5-Challenge runs here), and an enterprise network that hides its name.
 constexpr const char* kMoreNetworks = R"(
 [network]
 bssid = 0A:00:00:00:02:04
@@ -57,10 +57,9 @@ security = wpa2-enterprise
 
 // What a wrong key or credential shows.
 enum class Failure {
-  kNoLink,           // the link does not come up
-  kWepError,         // associated, but nothing decrypts: the WEP error watch
-  kRejected,         // the server refuses the account: no link and no prompt (the connection
-                     // names its access point), only the status line
+  kNoLink,    // the link does not come up
+  kWepError,  // associated, but nothing decrypts: the WEP error watch
+  kRejected,  // the server refuses the account: no link, and no prompt
 };
 
 class SurveyEverySecurityTest : public qe::test::SecurityEditorTest {
@@ -192,15 +191,14 @@ std::vector<Kind> Kinds() {
              ""));
          t.Editor().Dot1xPage().SelectSubTab(D::SUBTAB_CLIENT_CERT);
          using C = CPageClientCertificationDlg;
-         CPageClientCertificationDlg& client = t.Editor().Dot1xPage().ClientCertPage();
+         C& client = t.Editor().Dot1xPage().ClientCertPage();
          t.ui->SetChecked(client.Item(C::IDC_USE), true);
          t.ui->ChooseItem(client.Item(C::IDC_LIST), 0);
          ASSERT_TRUE(client.TakeValues().use);
        },
        Failure::kRejected, {}, {}},
       {"TTLS", "Corp-WPA-AES", 9, "", Eap(D::EAP_TTLS, kAlice, "Wrong-Horse-7"),
-       Failure::kRejected,
-       eapLines("TTLS", kAuthenticated), eapLines("TTLS", kRejectedLine)},
+       Failure::kRejected, eapLines("TTLS", kAuthenticated), eapLines("TTLS", kRejectedLine)},
       {"EAP-FAST", "Corp-Secure", 10, "",
        [](T& t, bool ok) {
          ASSERT_NO_FATAL_FAILURE(t.Account(D::EAP_FAST, kAlice, ok ? kAlicePassword : "x"));
@@ -217,8 +215,7 @@ std::vector<Kind> Kinds() {
          t.ui->SetChecked(t.SecurityItem(A::IDC_USE_8021X), true);
          ASSERT_NO_FATAL_FAILURE(t.Account(D::EAP_MD5, kAlice, ok ? kAlicePassword : "x"));
        },
-       Failure::kRejected, eapLines("MD5", kAuthenticated),
-       eapLines("MD5", kRejectedLine)},
+       Failure::kRejected, eapLines("MD5", kAuthenticated), eapLines("MD5", kRejectedLine)},
       {"CCKM", "Voice-CCKM", 10, "", Eap(D::EAP_LEAP, kAlice, "Wrong-1"),
        Failure::kRejected, {}, {}},
       {"WAPI-PSK", "WAPI-PSK-Office", 10, wapi,
