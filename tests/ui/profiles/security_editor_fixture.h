@@ -54,13 +54,14 @@ class SecurityEditorTest : public SiteSurveyTest {
     ASSERT_EQ(window->LowerView(), 6) << ssid;
   }
   void ClickOk() { ui->Click(Editor().Item(E::IDC_OK)); }
-  // Types the account into the identity page of the 802.1X tab.
+  // Types the account into the identity page of the 802.1X tab (no password: that edit is left
+  // alone, as for TLS, which shows none).
   void TypeAccount(const std::string& identity, const std::string& password) {
     ui->Click(Editor().TabButton(E::TAB_8021X));
     ASSERT_EQ(Editor().SelectedTab(), E::TAB_8021X);
     const plat::Hwnd dot1x = Editor().Dot1xPage().GetHwnd();
     ui->TypeText(plat::FindShownDescendant(dot1x, kIdentityEdit), identity);
-    ui->TypeText(plat::FindShownDescendant(dot1x, kPasswordEdit), password);
+    if (!password.empty()) ui->TypeText(plat::FindShownDescendant(dot1x, kPasswordEdit), password);
   }
 
   // The next program message dialog is read and closed with OK, on the program's thread.

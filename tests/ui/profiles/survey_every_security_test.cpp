@@ -89,9 +89,6 @@ class SurveyEverySecurityTest : public qe::test::SecurityEditorTest {
     FirstScan();
   }
 
-  plat::Hwnd Dot1x(int id) const {
-    return plat::FindShownDescendant(Editor().Dot1xPage().GetHwnd(), id);
-  }
   // Chooses an item of a menu button as the user does.
   void Choose(plat::Hwnd button, int command) {
     ui->AnswerMenu(command);
@@ -105,8 +102,7 @@ class SurveyEverySecurityTest : public qe::test::SecurityEditorTest {
     }
     ASSERT_EQ(Editor().Dot1xPage().GetEapMethod(), method);
     Editor().Dot1xPage().SelectSubTab(D::SUBTAB_IDENTITY);
-    ui->TypeText(Dot1x(qe::test::kIdentityEdit), identity);
-    if (!password.empty()) ui->TypeText(Dot1x(qe::test::kPasswordEdit), password);
+    ASSERT_NO_FATAL_FAILURE(TypeAccount(identity, password));
   }
   void WapiCertificates(const char* user, const char* authority) {
     W& wapi = Editor().WapiPage();
