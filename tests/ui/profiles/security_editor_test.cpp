@@ -6,16 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/debug_log.h"
 #include "app/language_table.h"
-#include "app/message_box_dlg.h"
 #include "driver/profile_values.h"
-#include "tests/ui/survey/site_survey_fixture.h"
+#include "tests/ui/profiles/security_editor_fixture.h"
 #include "ui/profiles/cert_page_controls.h"
 #include "ui/survey/hidden_ssid_dlg.h"
 #include "ui/window/window_messages.h"
@@ -26,72 +22,8 @@ using E = CSecurityEditorDlg;
 using A = CPageAuthEncryDlg;
 using W = CPageWAPIDlg;
 
-constexpr const char* kLoadProfile = "[QeUI] --> CPageSiteSurveyDlg::LoadProfile\n";
-// The identity page's identity and password edits, under the 802.1X tab.
-constexpr int kIdentityEdit = 1245;
-constexpr int kPasswordEdit = 1472;
-
-std::string EverySecurity() {
-  std::ifstream file(QE_SOURCE_DIR "/dazedud/scenarios/every-security.scenario");
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-class SecurityEditorTest : public qe::test::SiteSurveyTest {
- protected:
-  // The scenario, with `adapterLines` added to its adapter.
-  void StartEverySecurity(const std::string& settings = "", const std::string& adapterLines = "") {
-    std::string scenario = EverySecurity();
-    scenario.insert(scenario.find("[adapter]\n") + 10, adapterLines);
-    ASSERT_NO_FATAL_FAILURE(Start(scenario, settings));
-    FirstScan();
-  }
-  void TearDown() override {
-    machine.SetModalIdleHook({});
-    SiteSurveyTest::TearDown();
-  }
-
-  E& Editor() const { return dynamic_cast<E&>(window->View(6)); }
-  plat::Hwnd SecurityItem(int id) const { return Editor().SecurityPage().Item(id); }
-
-  // Selects the network and presses Connect; the editor comes up.
-  void ConnectTo(const std::string& ssid) {
-    ASSERT_NO_FATAL_FAILURE(Select(ssid));
-    ui->Click(Control(P::IDC_CONNECT));
-    ASSERT_EQ(window->LowerView(), 6) << ssid;
-  }
-  void ClickOk() { ui->Click(Editor().Item(E::IDC_OK)); }
-  // Types the account into the identity page of the 802.1X tab.
-  void TypeAccount(const std::string& identity, const std::string& password) {
-    ui->Click(Editor().TabButton(E::TAB_8021X));
-    ASSERT_EQ(Editor().SelectedTab(), E::TAB_8021X);
-    const plat::Hwnd dot1x = Editor().Dot1xPage().GetHwnd();
-    ui->TypeText(plat::FindShownDescendant(dot1x, kIdentityEdit), identity);
-    ui->TypeText(plat::FindShownDescendant(dot1x, kPasswordEdit), password);
-  }
-
-  // The next program message dialog is read and closed with OK, on the program's thread.
-  void AnswerMessage() {
-    ui->WhenShown("QeUI", [this] {
-      const plat::Hwnd box = plat::FindWindowByTitle("QeUI");
-      messages.push_back(plat::GetWindowText(plat::GetDlgItem(box, CMessageBoxDlg::IDC_MESSAGE)));
-      plat::PostMessage(box, WM_COMMAND, plat::MakeWParam(IDOK, BN_CLICKED),
-                        reinterpret_cast<plat::LParam>(plat::GetDlgItem(box, IDOK)));
-    });
-  }
-
-  // The SSID of the adapter's link once the connection has had time to come up (an 802.1X
-  // exchange takes some seconds); empty while it is not connected.
-  std::string LinkedSsid() {
-    machine.AdvanceUntil([this] { return machine.LinkStatus().status == 3u; }, 20000);
-    const WLAN_STATUS link = machine.LinkStatus();
-    if (link.status != 3u) return "";
-    return std::string(reinterpret_cast<const char*>(link.ssid), link.ssidLength);
-  }
-
-  std::vector<std::string> messages;
-};
+using qe::test::kLoadProfile;
+using qe::test::SecurityEditorTest;
 
 TEST_F(SecurityEditorTest, ConnectOpensTheEditorForTheNetworkOnItsSecurityTab) {
   ASSERT_NO_FATAL_FAILURE(StartEverySecurity());
