@@ -38,10 +38,9 @@ constexpr std::pair<const char*, TextMember> kTexts[] = {
 
 static_assert(std::size(kTexts) == 636, "the language file has 636 texts");
 
-std::string ReadText(const char* section, const char* key, const char* fallback,
-                     const std::string& file) {
+std::string ReadText(const plat::ProfileSection& section, const char* key, const char* fallback) {
   char value[LanguageTable::kTextBufferSize];
-  plat::GetProfileString(section, key, fallback, value, sizeof value, file.c_str());
+  section.GetString(key, fallback, value, sizeof value);
   return value;
 }
 
@@ -64,10 +63,13 @@ std::string LanguageTable::ChooseFile(const std::string& programPath,
 
 void LanguageTable::Load() {
   const std::string file = ChooseFile(plat::GetModuleFileName(), plat::GetSystemLanguageText());
-  nCharSet = CharSetCode(ReadText("Font", "CharSet", "DEFAULT_CHARSET", file));
-  strFaceName = ReadText("Font", "FaceName", "Trebuchet MS", file);
+  // Each section is read once: the file holds hundreds of texts.
+  const plat::ProfileSection font("Font", file.c_str());
+  nCharSet = CharSetCode(ReadText(font, "CharSet", "DEFAULT_CHARSET"));
+  strFaceName = ReadText(font, "FaceName", "Trebuchet MS");
   if (strFaceName.size() > kFaceNameChars) strFaceName.resize(kFaceNameChars);
-  for (const auto& [key, member] : kTexts) this->*member = ReadText("Strings", key, "", file);
+  const plat::ProfileSection strings("Strings", file.c_str());
+  for (const auto& [key, member] : kTexts) this->*member = ReadText(strings, key, "");
 }
 
 void ResetLanguageTable() { g_Language = LanguageTable(); }

@@ -20,6 +20,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace plat {
 
@@ -27,5 +30,26 @@ namespace plat {
 // terminator.
 std::size_t GetProfileString(const char* section, const char* key, const char* defaultValue,
                              char* out, std::size_t size, const char* fileName);
+
+// The lines of a section, in the file's order, with the file's comments and
+// blank lines left out (GetPrivateProfileSectionA: one read of the file
+// for the whole section). Empty when the file or the section is missing.
+std::vector<std::string> GetProfileSectionLines(const char* section, const char* fileName);
+
+// One section of a file read once, for callers that read many of its keys:
+// GetString answers as GetProfileString does for the same section and key.
+class ProfileSection {
+ public:
+  ProfileSection(const char* section, const char* fileName);
+
+  // Returns the number of bytes copied into `out`, not counting the
+  // terminator.
+  std::size_t GetString(const char* key, const char* defaultValue, char* out,
+                        std::size_t size) const;
+
+ private:
+  // Keys in lower case; the first line of a key gives its value.
+  std::unordered_map<std::string, std::string> values_;
+};
 
 }  // namespace plat

@@ -5,14 +5,13 @@
 #include "platform/profile_file.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/headless/file_system.h"
+#include "platform/profile_text.h"
 
 namespace plat {
 namespace {
@@ -50,54 +49,6 @@ std::string AnsiText(const std::string& content) {
   return text;
 }
 
-bool IsBlank(char ch) { return ch != '\0' && std::strchr(" \t\n\v\f\r\x1A", ch) != nullptr; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
-std::string_view Unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
-    value.remove_prefix(1);
-    value.remove_suffix(1);
-  }
-  return value;
-}
-
-std::optional<std::string> FindValue(std::string_view rest, std::string_view section,
-                                     std::string_view key) {
-  bool inSection = false;
-  bool sectionSeen = false;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find_first_of("\r\n");
-    std::string_view line = Trim(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (line.empty() || line.front() == ';') continue;
-    const std::size_t close = line.find(']');
-    if (line.front() == '[' && close != std::string_view::npos) {
-      if (inSection) return std::nullopt;  // the first section of the name wins
-      inSection = !sectionSeen && SameName(Trim(line.substr(1, close - 1)), section);
-      sectionSeen = sectionSeen || inSection;
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    if (!inSection || equals == std::string_view::npos) continue;
-    if (!SameName(Trim(line.substr(0, equals)), key)) continue;
-    return std::string(Unquote(Trim(line.substr(equals + 1))));
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> ReadWholeFile(const char* fileName) {
   const auto host = headless::HostPath(fileName ? fileName : "");
   if (host.empty()) return std::nullopt;
@@ -112,22 +63,32 @@ std::optional<std::string> ReadWholeFile(const char* fileName) {
 
 }  // namespace
 
+std::vector<std::string> GetProfileSectionLines(const char* section, const char* fileName) {
+  std::vector<std::string> lines;
+  const auto content = section ? ReadWholeFile(fileName) : std::nullopt;
+  if (!content) return lines;
+  const std::string text = AnsiText(*content);
+  std::string_view rest = text;
+  bool inSection = false;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of("\r\n");
+    const std::string_view line = TrimProfileBlanks(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (line.empty() || line.front() == ';') continue;
+    const std::size_t close = line.find(']');
+    if (line.front() == '[' && close != std::string_view::npos) {
+      if (inSection) break;  // the first section of the name wins
+      inSection = SameProfileName(TrimProfileBlanks(line.substr(1, close - 1)), section);
+      continue;
+    }
+    if (inSection) lines.emplace_back(line);
+  }
+  return lines;
+}
+
 std::size_t GetProfileString(const char* section, const char* key, const char* defaultValue,
                              char* out, std::size_t size, const char* fileName) {
-  if (!out || size == 0) return 0;
-  std::optional<std::string> value;
-  if (section && key) {
-    if (auto content = ReadWholeFile(fileName)) value = FindValue(AnsiText(*content), section, key);
-  }
-  if (!value) {
-    std::string_view fallback = defaultValue ? defaultValue : "";
-    while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
-    value = std::string(fallback);
-  }
-  const std::size_t copied = std::min(value->size(), size - 1);
-  std::memcpy(out, value->data(), copied);
-  out[copied] = '\0';
-  return copied;
+  return ProfileSection(section, fileName).GetString(key, defaultValue, out, size);
 }
 
 }  // namespace plat

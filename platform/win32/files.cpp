@@ -1,6 +1,8 @@
 // WIN32 BACKEND: file queries, writes and moves, and private-profile files.
 #include "platform/win32/win32.h"
 
+#include <cstring>
+
 #include "platform/files.h"
 #include "platform/profile_file.h"
 
@@ -79,6 +81,27 @@ std::size_t GetProfileString(const char* section, const char* key, const char* d
   if (!out || size == 0) return 0;
   return ::GetPrivateProfileStringA(section, key, defaultValue, out, static_cast<DWORD>(size),
                                     fileName);
+}
+
+std::vector<std::string> GetProfileSectionLines(const char* section, const char* fileName) {
+  std::vector<std::string> lines;
+  if (!section) return lines;
+  // The call fills the buffer with "line\0line\0\0"; a section too large
+  // for it comes back cut, with the size less two.
+  std::vector<char> buffer(32 * 1024);
+  DWORD length = 0;
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(buffer.size());
+    length = ::GetPrivateProfileSectionA(section, buffer.data(), size, fileName);
+    if (length + 2 < size || buffer.size() >= 64u * 1024 * 1024) break;
+    buffer.resize(buffer.size() * 2);
+  }
+  for (std::size_t at = 0; at < length && buffer[at] != '\0';) {
+    const std::size_t end = std::strlen(buffer.data() + at);
+    lines.emplace_back(buffer.data() + at, end);
+    at += end + 1;
+  }
+  return lines;
 }
 
 }  // namespace plat

@@ -61,6 +61,16 @@ class ProfileFileTest : public Conformance {
     EXPECT_EQ(copied, std::strlen(out.data()));
     return out.data();
   }
+
+  // The same through one read of the whole section.
+  std::string ReadSection(const char* section, const char* key, const char* fallback = "default",
+                          std::size_t size = 64, const char* file = kFile) {
+    std::vector<char> out(size, 'x');
+    const std::size_t copied =
+        plat::ProfileSection(section, file).GetString(key, fallback, out.data(), size);
+    EXPECT_EQ(copied, std::strlen(out.data()));
+    return out.data();
+  }
 };
 
 // The rules of GetPrivateProfileStringA, which the Windows build reads with
@@ -116,6 +126,7 @@ TEST_F(ProfileFileTest, FollowsThePrivateProfileRules) {
     Write("c:\\QE-CONFORMANCE\\qeui.INI", c.file);
     const char* expected = UnderWine() && c.underWine ? c.underWine : c.expected;
     EXPECT_EQ(Read(c.section, c.key), expected) << c.what;
+    EXPECT_EQ(ReadSection(c.section, c.key), expected) << c.what << ", whole section";
   }
 }
 
@@ -126,6 +137,30 @@ TEST_F(ProfileFileTest, DefaultsAndBufferLimits) {
   Write(kFile, "[Custom]\nSoftAP_UIName=ApPanelWithALongName\n");
   EXPECT_EQ(Read("Custom", "SoftAP_UIName", "", 6), "ApPan");
   EXPECT_EQ(Read("Custom", "SoftAP_UIName", "", 1), "");
+  EXPECT_EQ(ReadSection("Settings", "DebugMode", "0   ", 64, kAbsent), "0");
+  EXPECT_EQ(ReadSection("Settings", "DebugMode", nullptr, 64, kAbsent), "");
+  EXPECT_EQ(ReadSection("Custom", "SoftAP_UIName", "", 6), "ApPan");
+  EXPECT_EQ(ReadSection("Custom", "SoftAP_UIName", "", 1), "");
+  EXPECT_EQ(ReadSection("Custom", nullptr), "default");
+}
+
+// A language file holds hundreds of texts: a section far larger than one
+// read's first buffer comes back whole.
+TEST_F(ProfileFileTest, ALargeSectionIsReadWhole) {
+  std::string file = "[Strings]\r\n";
+  for (int number = 0; number < 4000; ++number) {
+    file += "IDS_TEXT_" + std::to_string(number) + "=The text of number " +
+            std::to_string(number) + "\r\n";
+  }
+  file += "[Font]\r\nFaceName=Tahoma\r\n";
+  Write(kFile, file);
+  const plat::ProfileSection strings("Strings", kFile);
+  char out[64];
+  for (const int number : {0, 1999, 3999}) {
+    strings.GetString(("ids_text_" + std::to_string(number)).c_str(), "", out, sizeof out);
+    EXPECT_EQ(std::string(out), "The text of number " + std::to_string(number));
+  }
+  EXPECT_EQ(strings.GetString("FaceName", "none", out, sizeof out), 4u);
 }
 
 }  // namespace
