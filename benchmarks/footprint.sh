@@ -2,7 +2,7 @@
 # The program's footprint under Wine beside a minimal Win32 tray program
 # (footprint_minimal.exe: one window and a tray icon), in one run:
 #   start      seconds from the start to the tray icon (Shell_NotifyIcon),
-#              the median of ROUNDS starts
+#              the median of ROUNDS starts, the two programs started in turn
 #   memory     resident memory (VmRSS) once started
 #   idle -S    CPU used while idle with the window closed (started with -S),
 #              in % of one core, over IDLE seconds
@@ -19,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 build="$root/build/windows"
-rounds="${ROUNDS:-3}"
+rounds="${ROUNDS:-11}"
 idle="${IDLE:-30}"
 debug_mode="${DEBUG_MODE:-0}"
 for file in "$build/dist/QeUI.exe" "$build/benchmarks/footprint_minimal.exe" \
@@ -49,7 +49,7 @@ wineserver -p </dev/null >/dev/null 2>&1
 # The desktop and its tray start with the first program; that start is not
 # measured.
 
-now() { date +%s.%N; }
+now() { echo "$EPOCHREALTIME"; }
 # Nanoseconds on a CPU of a process's threads (the scheduler's account, finer
 # than the clock ticks of /proc/PID/stat, which count 10 ms at a time).
 cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
@@ -69,26 +69,40 @@ prefix_pid() {
 }
 
 # launch EXE ARGS...: starts the program with the tray trace on; sets
-# $program (the wine process) and $started.
+# $program (the wine process) and $started. The trace is read as it comes:
+# the time of its first Shell_NotifyIcon line lands in $work/tray.
 launch() {
   local exe="$1"
   shift
-  : >"$work/trace"
-  started="$(now)"
+  rm -f "$work/tray"
+  started="$EPOCHREALTIME"
   (
     cd "$work/dist"
-    WINEDEBUG=-all,+systray exec wine "$exe" "$@" >/dev/null 2>>"$work/trace"
+    WINEDEBUG=-all,+systray exec wine "$exe" "$@" >/dev/null 2> >(note_tray "$work/tray")
   ) &
   program=$!
 }
 
-# Waits for the program's first Shell_NotifyIcon; prints the seconds since
-# the start.
+# note_tray FILE: writes the time of the first Shell_NotifyIcon line on
+# stdin into FILE, and reads the rest.
+note_tray() {
+  local line
+  while IFS= read -r line; do
+    if [[ "$line" == *Shell_NotifyIcon* ]]; then
+      echo "$EPOCHREALTIME" >"$1.part" && mv "$1.part" "$1"
+      break
+    fi
+  done
+  cat >/dev/null
+}
+
+# Waits for the program's first Shell_NotifyIcon; prints the seconds from
+# the start to it.
 wait_tray() {
   local i
   for i in $(seq 1 3000); do
-    if grep -q Shell_NotifyIcon "$work/trace"; then
-      awk -v s="$started" -v t="$(now)" 'BEGIN {printf "%.3f", t - s}'
+    if [ -f "$work/tray" ]; then
+      awk -v s="$started" -v t="$(cat "$work/tray")" 'BEGIN {printf "%.3f", t - s}'
       return 0
     fi
     sleep 0.01
@@ -109,17 +123,32 @@ stop() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-# measure EXE LABEL: start time, memory and idle CPU of one program.
-measure() {
-  local exe="$1" label="$2" round times="" pid rss server p0 p1 s0 s1 t0 t1
-  launch "$exe" -S && wait_tray >/dev/null && stop "$exe"
-  for round in $(seq 1 "$rounds"); do
-    launch "$exe" -S
-    times+="$(wait_tray)"$'\n'
-    stop "$exe"
-  done
-  start_time="$(printf '%s' "$times" | median)"
+# start_time EXE: one start of EXE with -S; prints the seconds to its tray
+# icon.
+start_time() {
+  launch "$1" -S
+  wait_tray
+  stop "$1"
+}
 
+# The start times, the two programs in turn, so that both meet the same
+# load on the machine; sets minimal_times and program_times (a line each).
+measure_starts() {
+  local round
+  start_time footprint_minimal.exe >/dev/null
+  start_time QeUI.exe >/dev/null
+  minimal_times="" program_times=""
+  for round in $(seq 1 "$rounds"); do
+    minimal_times+="$(start_time footprint_minimal.exe)"$'\n'
+    program_times+="$(start_time QeUI.exe)"$'\n'
+  done
+}
+
+# measure EXE LABEL TIMES: memory and idle CPU of one program, printed with
+# the median of its start TIMES.
+measure() {
+  local exe="$1" label="$2" pid rss server p0 p1 s0 s1 t0 t1 start_time
+  start_time="$(printf '%s' "$4" | median)"
   launch "$exe" -S
   wait_tray >/dev/null
   sleep 5
@@ -164,7 +193,13 @@ measure() {
 
 echo "footprint: $rounds starts each, idle over $idle s, DebugMode=$debug_mode"
 printf '%-22s %10s %12s %26s %26s\n' "" "start" "memory" "idle -S" "idle open"
-measure footprint_minimal.exe "footprint_minimal.exe" minimal
-measure QeUI.exe "QeUI.exe" program
+measure_starts
+measure footprint_minimal.exe "footprint_minimal.exe" minimal "$minimal_times"
+measure QeUI.exe "QeUI.exe" program "$program_times"
+# Each round's start ratio; their median speaks for the rounds with the
+# least noise.
+paired="$(paste <(printf '%s' "$program_times") <(printf '%s' "$minimal_times") |
+          awk '{printf "%.3f\n", $1 / $2}' | median)"
 awk -v a="$program_start" -v b="$minimal_start" -v c="$program_rss" -v d="$minimal_rss" \
-  'BEGIN {printf "ratios: start %.2f, memory %.2f\n", a / b, c / d}'
+    -v p="$paired" \
+  'BEGIN {printf "ratios: start %.2f (median of the rounds %.2f), memory %.2f\n", a / b, p, c / d}'
