@@ -5,10 +5,10 @@
 
 #include <commctrl.h>
 
-#include <map>
+#include <cstring>
 #include <memory>
 #include <mutex>
-#include <string>
+#include <unordered_map>
 
 #include "platform/control_class.h"
 #include "platform/win32/tray_icon.h"
@@ -16,17 +16,19 @@
 namespace plat::win32 {
 namespace {
 
-constexpr const char* kObjectProperty = "QeWindowObject";
-constexpr const char* kClassProperty = "QeControlClass";
-
 struct RegisteredClass {
   const ControlClass* cls = nullptr;
   WNDPROC baseProc = nullptr;
 };
 
+// The program's classes by their atoms, and the objects of its windows by
+// their handles. Both are looked up on every message: they live in the
+// process, as window properties and class names may not (under Wine each
+// of those asks the server).
 struct Registry {
   std::mutex mutex;
-  std::map<std::string, RegisteredClass> classes;
+  std::unordered_map<ATOM, RegisteredClass> classes;
+  std::unordered_map<HWND, Window*> objects;
 };
 
 Registry& Classes() {
@@ -35,22 +37,17 @@ Registry& Classes() {
 }
 
 const RegisteredClass* FindRegistered(HWND hwnd) {
-  char name[256] = {};
-  ::GetClassNameA(hwnd, name, sizeof name);
+  const auto atom = static_cast<ATOM>(::GetClassWord(hwnd, GCW_ATOM));
   Registry& registry = Classes();
   std::lock_guard guard(registry.mutex);
-  auto it = registry.classes.find(name);
+  auto it = registry.classes.find(atom);
   return it == registry.classes.end() ? nullptr : &it->second;
 }
 
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (IsTaskbarCreated(msg)) RestoreTrayIcons(hwnd);
-  auto* registered = static_cast<const RegisteredClass*>(::GetPropA(hwnd, kClassProperty));
-  if (!registered) {
-    registered = FindRegistered(hwnd);
-    if (!registered) return ::DefWindowProcA(hwnd, msg, wParam, lParam);
-    ::SetPropA(hwnd, kClassProperty, const_cast<RegisteredClass*>(registered));
-  }
+  const RegisteredClass* registered = FindRegistered(hwnd);
+  if (!registered) return ::DefWindowProcA(hwnd, msg, wParam, lParam);
   Window* object = GetWindowObject(hwnd);
   if (!object && msg == WM_NCCREATE) {
     // The window owns its object from its first message to its last.
@@ -75,7 +72,6 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
   }
   if (msg == WM_NCDESTROY) {
     SetWindowObject(hwnd, nullptr);
-    ::RemovePropA(hwnd, kClassProperty);
     if (object) {
       object->Detach();
       delete object;
@@ -87,14 +83,21 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 void SetWindowObject(HWND hwnd, Window* object) {
+  Registry& registry = Classes();
+  std::lock_guard guard(registry.mutex);
   if (object) {
-    ::SetPropA(hwnd, kObjectProperty, object);
+    registry.objects[hwnd] = object;
   } else {
-    ::RemovePropA(hwnd, kObjectProperty);
+    registry.objects.erase(hwnd);
   }
 }
 
-Window* GetWindowObject(HWND hwnd) { return static_cast<Window*>(::GetPropA(hwnd, kObjectProperty)); }
+Window* GetWindowObject(HWND hwnd) {
+  Registry& registry = Classes();
+  std::lock_guard guard(registry.mutex);
+  const auto it = registry.objects.find(hwnd);
+  return it == registry.objects.end() ? nullptr : it->second;
+}
 
 std::optional<LResult> GuardedDispatch(Window& object, UINT msg, WPARAM wParam, LPARAM lParam) {
   try {
@@ -108,7 +111,9 @@ std::optional<LResult> GuardedDispatch(Window& object, UINT msg, WPARAM wParam, 
 void EnsureControlClass(const ControlClass& cls) {
   Registry& registry = Classes();
   std::lock_guard guard(registry.mutex);
-  if (registry.classes.count(cls.name)) return;
+  for (const auto& [atom, registered] : registry.classes) {
+    if (std::strcmp(registered.cls->name, cls.name) == 0) return;
+  }
   WNDCLASSEXA info{};
   info.cbSize = sizeof info;
   if (cls.baseClass) {
@@ -127,7 +132,7 @@ void EnsureControlClass(const ControlClass& cls) {
   info.hInstance = Instance();
   info.lpszClassName = cls.name;
   info.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
-  if (::RegisterClassExA(&info)) registry.classes.emplace(cls.name, entry);
+  if (const ATOM atom = ::RegisterClassExA(&info)) registry.classes.emplace(atom, entry);
 }
 
 }  // namespace plat::win32

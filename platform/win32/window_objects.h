@@ -11,7 +11,8 @@
 
 namespace plat::win32 {
 
-// Ties `object` to `hwnd` (a window property); nullptr unties it.
+// Ties `object` to `hwnd` until the window's last message (WM_NCDESTROY),
+// when the window unties it with nullptr.
 void SetWindowObject(HWND hwnd, Window* object);
 Window* GetWindowObject(HWND hwnd);
 
