@@ -111,19 +111,86 @@ class GdiPainter : public Painter {
   HDC dc_;
 };
 
+// The off-screen bitmap a thread paints into, kept from one paint to the
+// next and grown to the largest area asked for: a memory device context and
+// a bitmap compatible with the screen, made for every paint, cost more than
+// most paints (under Wine each asks the server about the display).
+class ThreadBuffer {
+ public:
+  ThreadBuffer() = default;
+  ThreadBuffer(const ThreadBuffer&) = delete;
+  ThreadBuffer& operator=(const ThreadBuffer&) = delete;
+  ~ThreadBuffer() {
+    if (!dc_) return;
+    if (bitmap_) ::SelectObject(dc_, original_);
+    ::DeleteObject(bitmap_);
+    ::DeleteDC(dc_);
+  }
+
+  // A context with a bitmap of at least `width` x `height`, or nullptr
+  // while a paint on this thread holds it (a paint within a paint).
+  HDC Acquire(HDC target, int width, int height) {
+    if (busy_) return nullptr;
+    if (!dc_) dc_ = ::CreateCompatibleDC(target);
+    if (!dc_) return nullptr;
+    if (width > width_ || height > height_) {
+      const int newWidth = std::max(width, width_);
+      const int newHeight = std::max(height, height_);
+      HBITMAP bitmap = ::CreateCompatibleBitmap(target, newWidth, newHeight);
+      if (!bitmap) return nullptr;
+      HGDIOBJ previous = ::SelectObject(dc_, bitmap);
+      if (bitmap_) {
+        ::DeleteObject(bitmap_);
+      } else {
+        original_ = previous;
+      }
+      bitmap_ = bitmap;
+      width_ = newWidth;
+      height_ = newHeight;
+    }
+    busy_ = true;
+    return dc_;
+  }
+
+  void Release() { busy_ = false; }
+
+ private:
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ original_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  bool busy_ = false;
+};
+
+thread_local ThreadBuffer t_buffer;
+
 // An off-screen bitmap for an area of a device context, in the target's
-// co-ordinates.
+// co-ordinates, with `font` for text: the thread's buffer, or one of its
+// own during a paint within a paint. The context's state comes back as it
+// was when it ends.
 struct OffscreenBuffer {
-  OffscreenBuffer(HDC targetDc, const Rect& targetArea) : target(targetDc), area(targetArea) {
-    dc = ::CreateCompatibleDC(target);
-    bitmap = ::CreateCompatibleBitmap(target, std::max(area.Width(), 1), std::max(area.Height(), 1));
-    oldBitmap = ::SelectObject(dc, bitmap);
-    oldFont = ::SelectObject(dc, ::GetCurrentObject(target, OBJ_FONT));
+  OffscreenBuffer(HDC targetDc, const Rect& targetArea, HFONT font)
+      : target(targetDc), area(targetArea) {
+    const int width = std::max(area.Width(), 1);
+    const int height = std::max(area.Height(), 1);
+    dc = t_buffer.Acquire(target, width, height);
+    if (!dc) {
+      dc = ::CreateCompatibleDC(target);
+      bitmap = ::CreateCompatibleBitmap(target, width, height);
+      oldBitmap = ::SelectObject(dc, bitmap);
+    }
+    saved = ::SaveDC(dc);
+    if (font) ::SelectObject(dc, font);
     ::SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
   }
   ~OffscreenBuffer() {
+    ::RestoreDC(dc, saved);
+    if (!bitmap) {
+      t_buffer.Release();
+      return;
+    }
     ::SelectObject(dc, oldBitmap);
-    ::SelectObject(dc, oldFont);
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);
   }
@@ -135,7 +202,7 @@ struct OffscreenBuffer {
   HDC dc = nullptr;
   HBITMAP bitmap = nullptr;
   HGDIOBJ oldBitmap = nullptr;
-  HGDIOBJ oldFont = nullptr;
+  int saved = 0;
 };
 
 // Draws into an off-screen copy of an area and puts it on the target in one
@@ -143,8 +210,8 @@ struct OffscreenBuffer {
 // target shows when asked.
 class BufferedPainter : private OffscreenBuffer, public GdiPainter {
  public:
-  BufferedPainter(HDC targetDc, const Rect& targetArea, bool copyTarget)
-      : OffscreenBuffer(targetDc, targetArea), GdiPainter(OffscreenBuffer::dc) {
+  BufferedPainter(HDC targetDc, const Rect& targetArea, HFONT font, bool copyTarget)
+      : OffscreenBuffer(targetDc, targetArea, font), GdiPainter(OffscreenBuffer::dc) {
     if (copyTarget) {
       ::BitBlt(dc, area.left, area.top, area.Width(), area.Height(), target, area.left, area.top, SRCCOPY);
     }
@@ -160,7 +227,6 @@ class BufferedPainter : private OffscreenBuffer, public GdiPainter {
 struct PaintScope::State {
   HWND hwnd = nullptr;
   PAINTSTRUCT paint{};
-  HGDIOBJ oldFont = nullptr;
   std::unique_ptr<BufferedPainter> painter;
 };
 
@@ -171,17 +237,14 @@ PaintScope::PaintScope(Hwnd hwnd) : state_(std::make_unique<State>()) {
   ::GetClientRect(state_->hwnd, &client);
   client_ = {client.left, client.top, client.right, client.bottom};
   // The window's own font is the one text comes in by default.
-  if (auto font = reinterpret_cast<HFONT>(::SendMessageA(state_->hwnd, WM_GETFONT, 0, 0))) {
-    state_->oldFont = ::SelectObject(dc, font);
-  }
-  state_->painter = std::make_unique<BufferedPainter>(dc, client_, false);
+  const auto font = reinterpret_cast<HFONT>(::SendMessageA(state_->hwnd, WM_GETFONT, 0, 0));
+  state_->painter = std::make_unique<BufferedPainter>(dc, client_, font, false);
   state_->painter->Fill(client_, ::GetSysColor(COLOR_BTNFACE));
   painter_ = state_->painter.get();
 }
 
 PaintScope::~PaintScope() {
   state_->painter.reset();
-  if (state_->oldFont) ::SelectObject(state_->paint.hdc, state_->oldFont);
   ::EndPaint(state_->hwnd, &state_->paint);
 }
 
@@ -207,7 +270,10 @@ Size MeasureWindowText(Hwnd hwnd, std::string_view text, const Font* font) {
 
 std::unique_ptr<Painter> PainterOnDeviceContext(DeviceContext dc, const Rect& area, bool buffered) {
   HDC hdc = reinterpret_cast<HDC>(dc);
-  if (buffered) return std::make_unique<BufferedPainter>(hdc, area, true);
+  if (buffered) {
+    const auto font = static_cast<HFONT>(::GetCurrentObject(hdc, OBJ_FONT));
+    return std::make_unique<BufferedPainter>(hdc, area, font, true);
+  }
   return std::make_unique<GdiPainter>(hdc);
 }
 
