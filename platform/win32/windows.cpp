@@ -1,7 +1,10 @@
 // WIN32 BACKEND: operations on windows, messages and timers.
 #include "platform/win32/win32.h"
 
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/window.h"
 
@@ -9,6 +12,50 @@ namespace plat {
 
 using win32::FromHWND;
 using win32::ToHWND;
+
+namespace {
+
+// The controls GetDlgItem found, by dialog and id. Pages look their
+// controls up on every refresh, and under Wine each GetDlgItem asks the
+// server for all the dialog's children; a control found once is used while
+// it is still the dialog's child with that id. Labels, which often share
+// an id, are looked up each time.
+class ItemCache {
+ public:
+  HWND Find(HWND dialog, int id) {
+    if (!dialog || id <= 0 || id == 0xFFFF) return ::GetDlgItem(dialog, id);
+    const std::pair key{dialog, id};
+    {
+      std::lock_guard guard(mutex_);
+      const auto it = items_.find(key);
+      if (it != items_.end() && StillItem(it->second, dialog, id)) return it->second;
+    }
+    HWND found = ::GetDlgItem(dialog, id);
+    if (found) {
+      std::lock_guard guard(mutex_);
+      if (items_.size() >= kMostItems) items_.clear();
+      items_[key] = found;
+    }
+    return found;
+  }
+
+ private:
+  static constexpr std::size_t kMostItems = 4096;
+
+  static bool StillItem(HWND item, HWND dialog, int id) {
+    return ::IsWindow(item) && ::GetParent(item) == dialog && ::GetDlgCtrlID(item) == id;
+  }
+
+  std::mutex mutex_;
+  std::map<std::pair<HWND, int>, HWND> items_;
+};
+
+ItemCache& Items() {
+  static ItemCache cache;
+  return cache;
+}
+
+}  // namespace
 
 bool PostMessage(Hwnd hwnd, std::uint32_t msg, WParam wParam, LParam lParam) {
   return ::PostMessageA(ToHWND(hwnd), msg, wParam, lParam) != FALSE;
@@ -58,7 +105,7 @@ std::string GetWindowText(Hwnd hwnd) {
 }
 
 Hwnd GetParent(Hwnd hwnd) { return FromHWND(::GetParent(ToHWND(hwnd))); }
-Hwnd GetDlgItem(Hwnd dialog, int id) { return FromHWND(::GetDlgItem(ToHWND(dialog), id)); }
+Hwnd GetDlgItem(Hwnd dialog, int id) { return FromHWND(Items().Find(ToHWND(dialog), id)); }
 
 Hwnd FindShownDescendant(Hwnd ancestor, int id) {
   struct Search {

@@ -1,6 +1,7 @@
 // Dialogs: modal runs and their ends, message boxes, and the state the
 // standard controls keep as the user works them.
 #include "platform/controls/combo_box.h"
+#include "platform/layout.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "tests/conformance/conformance.h"
@@ -60,6 +61,33 @@ TEST_F(DialogTest, AMessageBoxOverAModalDialogIsAnsweredInsideIt) {
   });
   EXPECT_EQ(form.DoModal(nullptr), IDOK);
   EXPECT_EQ(answer, IDCANCEL);
+}
+
+// Pages look their controls up again on every refresh: a control found
+// once must never stand for one that was destroyed or for another dialog's.
+TEST_F(DialogTest, AControlIsFoundByIdOnlyWhileItIsThere) {
+  Form first;
+  Form second;
+  ASSERT_TRUE(first.Create(nullptr));
+  ASSERT_TRUE(second.Create(nullptr));
+  const plat::Hwnd edit = first.Item(kEdit);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(first.Item(kEdit), edit);
+  EXPECT_NE(second.Item(kEdit), nullptr);
+  EXPECT_NE(second.Item(kEdit), edit);
+
+  plat::DestroyWindow(edit);
+  EXPECT_EQ(first.Item(kEdit), nullptr);
+  const plat::Hwnd again =
+      plat::CreateControl(first.GetHwnd(), {kEdit, plat::ControlKind::Edit, 5, 18, 100, 12, ""});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(first.Item(kEdit), again);
+  EXPECT_EQ(plat::GetParent(first.Item(kEdit)), first.GetHwnd());
+
+  const plat::Hwnd gone = second.GetHwnd();
+  plat::DestroyWindow(gone);
+  EXPECT_EQ(plat::GetDlgItem(gone, kEdit), nullptr);
+  plat::DestroyWindow(first.GetHwnd());
 }
 
 class ControlStateTest : public Conformance {
