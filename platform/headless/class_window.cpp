@@ -86,6 +86,8 @@ plat::LResult DefWindowProc(plat::Hwnd hwnd, std::uint32_t msg, plat::WParam wPa
       slot = reinterpret_cast<plat::IconHandle>(lParam);
       return reinterpret_cast<plat::LResult>(previous);
     }
+    case WM_GETICON:
+      return reinterpret_cast<plat::LResult>(node->icons[wParam == ICON_BIG ? 1 : 0]);
     case WM_NCHITTEST:
       return HTCLIENT;
     case WM_CANCELMODE:

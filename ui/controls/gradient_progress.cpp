@@ -19,6 +19,7 @@ constexpr double kGlideShare = 1.0 / 3.0;
 
 void CGradientProgressCtrl::SetColours(plat::ColorRef start, plat::ColorRef middle,
                                        plat::ColorRef end) {
+  if (start == m_clrStart && middle == m_clrMiddle && end == m_clrEnd) return;
   m_clrStart = start;
   m_clrMiddle = middle;
   m_clrEnd = end;
@@ -26,12 +27,14 @@ void CGradientProgressCtrl::SetColours(plat::ColorRef start, plat::ColorRef midd
 }
 
 void CGradientProgressCtrl::SetCaptionFormat(std::string format) {
+  if (m_bCaptionIsFormat && format == m_strCaption) return;
   m_strCaption = std::move(format);
   m_bCaptionIsFormat = true;
   plat::InvalidateWindow(GetHwnd(), false);
 }
 
 void CGradientProgressCtrl::SetCaptionText(std::string text) {
+  if (!m_bCaptionIsFormat && text == m_strCaption) return;
   m_strCaption = std::move(text);
   m_bCaptionIsFormat = false;
   plat::InvalidateWindow(GetHwnd(), false);
@@ -64,11 +67,14 @@ void CGradientProgressCtrl::StopAnimation() {
   if (HasWindow()) plat::KillTimer(GetHwnd(), kAnimationTimer);
 }
 
-std::optional<plat::LResult> CGradientProgressCtrl::OnMessage(std::uint32_t msg, plat::WParam,
+std::optional<plat::LResult> CGradientProgressCtrl::OnMessage(std::uint32_t msg,
+                                                              plat::WParam wParam,
                                                               plat::LParam) {
   // The bar keeps range and position; this only decides how a change
   // shows. The caption is centred over the whole bar, so all of it is
-  // painted again, not only the stretch the system would.
+  // painted again, not only the stretch the system would. A position set
+  // again as it is shows nothing new.
+  if (msg == PBM_SETPOS && static_cast<int>(wParam) == Position()) return std::nullopt;
   if (msg == PBM_SETPOS || msg == PBM_SETRANGE32) plat::InvalidateWindow(GetHwnd(), false);
   if (msg == PBM_SETPOS) {
     if (m_nAnimationPeriod == 0 || !plat::IsWindowVisible(GetHwnd())) {

@@ -92,7 +92,13 @@ void CPageProfileDlg::UpdateActiveMark() {
 }
 
 void CPageProfileDlg::SetIconState(int row, int state) {
-  for (ProfileListRow& each : m_rows) each.iconState = -1;
-  m_rows[static_cast<std::size_t>(row)].iconState = state;
-  plat::ControlObject<CVirtualListCtrl>(Item(IDC_PROFILE_LIST))->RedrawVisibleRows();
+  // The page checks the mark every few seconds; the list is drawn again
+  // only when it moves or changes.
+  bool changed = false;
+  for (std::size_t index = 0; index < m_rows.size(); ++index) {
+    const int wanted = static_cast<int>(index) == row ? state : -1;
+    changed = changed || m_rows[index].iconState != wanted;
+    m_rows[index].iconState = wanted;
+  }
+  if (changed) plat::ControlObject<CVirtualListCtrl>(Item(IDC_PROFILE_LIST))->RedrawVisibleRows();
 }

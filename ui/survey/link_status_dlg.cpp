@@ -150,6 +150,7 @@ void CLinkStatusDlg::ResetByteBaselines() {
 }
 
 void CLinkStatusDlg::OnInitPage() {
+  m_shownTexts.clear();
   const std::pair<int, const std::string*> labelled[] = {
       {IDC_LINK_QUALITY, &L.IDS_LINK_QUALITY},
       {IDC_STRENGTH, &L.IDS_LINK_STRENGTH},
@@ -188,10 +189,13 @@ void CLinkStatusDlg::OnShown() {
 }
 
 void CLinkStatusDlg::SetText(int id, const std::string& text) {
+  // Every refresh sets each text again; only a change reaches the control,
+  // which would otherwise paint itself again for nothing.
+  const auto [shown, added] = m_shownTexts.try_emplace(id, text);
+  if (!added && shown->second == text) return;
+  shown->second = text;
   plat::SetWindowText(Item(id), text.c_str());
 }
-
-std::string CLinkStatusDlg::Text(int id) const { return plat::GetWindowText(Item(id)); }
 
 void CLinkStatusDlg::EmptyValues() {
   for (int id : kValues) SetText(id, "");

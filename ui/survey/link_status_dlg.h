@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "agent/ports/link_status_port.h"
 #include "driver/records/status.h"
@@ -105,14 +106,14 @@ class CLinkStatusDlg : public CPage<CLinkStatusDlg>, public LinkStatusPort {
   void ShowSecurity(const WLAN_STATUS& status);
   void ShowReceiveRate(const WLAN_STATUS& status, bool legacy, bool htAdapter);
   void ShowTransmitRate(const WLAN_STATUS& status);
-  void AddCentralChannel(const WLAN_STATUS& status, bool htAdapter, int wirelessMode);
+  std::string CentralChannel(const WLAN_STATUS& status, bool htAdapter, int wirelessMode,
+                             const std::string& channel);
   void ShowThroughput(const WLAN_STATUS& status);
   void ShowSignal(const WLAN_STATUS& status, bool legacy);
-  void AppendExtraInfo(const WLAN_STATUS& status);
+  std::string ExtraInfoTail(const WLAN_STATUS& status) const;
 
   // link_status_dlg.cpp
   void SetText(int id, const std::string& text);
-  std::string Text(int id) const;
   void EmptyValues();
   void EnterLegacyState();
   void ShowHtLabels(LAST_TX_RATE setting);
@@ -132,4 +133,6 @@ class CLinkStatusDlg : public CPage<CLinkStatusDlg>, public LinkStatusPort {
   bool m_bWepError = false;
   // The HT values read "n/a" (the last frame went at a legacy rate).
   bool m_bLegacyState = true;
+  // The texts the controls show, by control id.
+  std::unordered_map<int, std::string> m_shownTexts;
 };

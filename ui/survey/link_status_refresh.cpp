@@ -68,7 +68,8 @@ void CLinkStatusDlg::OnRefresh() {
   for (int flag = 0; flag <= 3; ++flag) selector.flags[flag] = 1;
   QEWL_QueryWLANStatus(&status, selector);
 
-  SetText(IDC_EXTRA_INFO, LanguageText(ExtraInfoKey(status.extraInfo)));
+  // The not-connected view empties it with the other values.
+  const std::string extraInfo = LanguageText(ExtraInfoKey(status.extraInfo));
   const bool radioOff = status.extraInfo == kExtraHwRadioOff;
   std::int32_t wirelessMode = 0;
   QEWL_QueryWirelessMode(&wirelessMode);
@@ -84,6 +85,7 @@ void CLinkStatusDlg::OnRefresh() {
     ShowNotConnected(NoLink::NotConnected);
   } else {
     ShowConnected(status, legacy, QEWL_Is80211NSupport() != 0, wirelessMode);
+    SetText(IDC_EXTRA_INFO, extraInfo + ExtraInfoTail(status));
   }
 }
 
@@ -153,14 +155,12 @@ void CLinkStatusDlg::ShowConnected(const WLAN_STATUS& status, bool legacy, bool 
                   static_cast<int>(status.frequency / 1000));
     channel = text;
   }
-  SetText(IDC_CHANNEL, channel);
   ShowReceiveRate(status, legacy, htAdapter);
   ShowTransmitRate(status);
-  AddCentralChannel(status, htAdapter, wirelessMode);
+  SetText(IDC_CHANNEL, channel + CentralChannel(status, htAdapter, wirelessMode, channel));
   ShowThroughput(status);
   SetBar(IDC_LINK_QUALITY, static_cast<int>(std::min<std::uint32_t>(status.linkQuality, 100)));
   ShowSignal(status, legacy);
-  AppendExtraInfo(status);
 }
 
 void CLinkStatusDlg::ShowStatusLines(const WLAN_STATUS& status) {
@@ -221,16 +221,16 @@ void CLinkStatusDlg::ShowTransmitRate(const WLAN_STATUS& status) {
   SetText(IDC_TX_RATE, rate);
 }
 
-void CLinkStatusDlg::AddCentralChannel(const WLAN_STATUS& status, bool htAdapter,
-                                       int wirelessMode) {
-  if (!htAdapter || wirelessMode < kFirstHtMode || !RepositoryHasEntries()) return;
+// What follows the channel for an 802.11n link: its central channel.
+std::string CLinkStatusDlg::CentralChannel(const WLAN_STATUS& status, bool htAdapter,
+                                           int wirelessMode, const std::string& channel) {
+  if (!htAdapter || wirelessMode < kFirstHtMode || !RepositoryHasEntries()) return {};
   PARSED_IE parsed{};
-  if (!ParseRepositoryEntry(status.bssid, parsed)) return;
-  const std::string channel = Text(IDC_CHANNEL);
-  if (!parsed.htPresent || IsLegacyTxRate(status.lastTxRate) || channel.empty()) return;
+  if (!ParseRepositoryEntry(status.bssid, parsed)) return {};
+  if (!parsed.htPresent || IsLegacyTxRate(status.lastTxRate) || channel.empty()) return {};
   char text[32];
   std::snprintf(text, sizeof text, " : %d", static_cast<int>(status.centralChannel));
-  SetText(IDC_CHANNEL, channel + "; " + L.IDS_LINKSTATUS_CENTRAL_CHANNEL + text);
+  return "; " + L.IDS_LINKSTATUS_CENTRAL_CHANNEL + text;
 }
 
 void CLinkStatusDlg::ShowThroughput(const WLAN_STATUS& status) {
@@ -271,11 +271,10 @@ void CLinkStatusDlg::ShowSignal(const WLAN_STATUS& status, bool legacy) {
   }
 }
 
-void CLinkStatusDlg::AppendExtraInfo(const WLAN_STATUS& status) {
-  std::string extra = Text(IDC_EXTRA_INFO);
-  if (m_bWepError) extra += " -- " + L.IDS_WEPERROR + " ";
-  if (status.status == QeStatus_Connected && HasBssid(status)) {
-    extra += " [" + L.IDS_PROF_TX_POWER + ":" + ls::TxPowerText(status.txPower) + "]";
-  }
-  SetText(IDC_EXTRA_INFO, extra);
+// What follows the driver's extra information on a connected link.
+std::string CLinkStatusDlg::ExtraInfoTail(const WLAN_STATUS& status) const {
+  std::string tail;
+  if (m_bWepError) tail += " -- " + L.IDS_WEPERROR + " ";
+  tail += " [" + L.IDS_PROF_TX_POWER + ":" + ls::TxPowerText(status.txPower) + "]";
+  return tail;
 }

@@ -54,8 +54,11 @@ void CQeUI2008Dlg::ShowFolded() {
 }
 
 void CQeUI2008Dlg::SetSmallIcon(int icon) {
-  plat::SendMessage(GetHwnd(), WM_SETICON, ICON_SMALL,
-                    reinterpret_cast<plat::LParam>(plat::LoadIconResource(icon, 16)));
+  const auto image = reinterpret_cast<plat::LParam>(plat::LoadIconResource(icon, 16));
+  // The agent gives the icon every second; set again, the same icon would
+  // still go to the window manager each time.
+  if (plat::SendMessage(GetHwnd(), WM_GETICON, ICON_SMALL, 0) == image) return;
+  plat::SendMessage(GetHwnd(), WM_SETICON, ICON_SMALL, image);
 }
 
 bool CQeUI2008Dlg::HasButton(BarButton button) const {
