@@ -32,7 +32,8 @@ class GdiPainter : public Painter {
         {rect.right, rect.bottom, Channel(RedOf(to)), Channel(GreenOf(to)), Channel(BlueOf(to)), 0},
     };
     GRADIENT_RECT span{0, 1};
-    ::GradientFill(dc_, corners, 2, &span, 1,
+    // gdi32's own entry: the image library that also exports it stays unloaded.
+    ::GdiGradientFill(dc_, corners, 2, &span, 1,
                    direction == GradientDirection::Horizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
   }
 
