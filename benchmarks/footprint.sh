@@ -19,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 build="$root/build/windows"
-rounds="${ROUNDS:-11}"
+rounds="${ROUNDS:-21}"
 idle="${IDLE:-30}"
 debug_mode="${DEBUG_MODE:-0}"
 for file in "$build/dist/QeUI.exe" "$build/benchmarks/footprint_minimal.exe" \
