@@ -115,7 +115,10 @@ class GdiPainter : public Painter {
 // The off-screen bitmap a thread paints into, kept from one paint to the
 // next and grown to the largest area asked for: a memory device context and
 // a bitmap compatible with the screen, made for every paint, cost more than
-// most paints (under Wine each asks the server about the display).
+// most paints (under Wine each asks the server about the display). It serves
+// the small areas that refreshes paint again and again (bars, charts,
+// buttons); a whole page, painted when it shows, gets a bitmap of its own
+// rather than one the agent would keep all session.
 class ThreadBuffer {
  public:
   ThreadBuffer() = default;
@@ -129,14 +132,16 @@ class ThreadBuffer {
   }
 
   // A context with a bitmap of at least `width` x `height`, or nullptr
-  // while a paint on this thread holds it (a paint within a paint).
+  // while a paint on this thread holds it (a paint within a paint) and for
+  // an area too large to keep.
   HDC Acquire(HDC target, int width, int height) {
     if (busy_) return nullptr;
+    const int newWidth = std::max(width, width_);
+    const int newHeight = std::max(height, height_);
+    if (static_cast<long long>(newWidth) * newHeight > kMostPixels) return nullptr;
     if (!dc_) dc_ = ::CreateCompatibleDC(target);
     if (!dc_) return nullptr;
     if (width > width_ || height > height_) {
-      const int newWidth = std::max(width, width_);
-      const int newHeight = std::max(height, height_);
       HBITMAP bitmap = ::CreateCompatibleBitmap(target, newWidth, newHeight);
       if (!bitmap) return nullptr;
       HGDIOBJ previous = ::SelectObject(dc_, bitmap);
@@ -156,6 +161,8 @@ class ThreadBuffer {
   void Release() { busy_ = false; }
 
  private:
+  static constexpr long long kMostPixels = 128 * 1024;
+
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ original_ = nullptr;
