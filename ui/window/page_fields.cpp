@@ -37,6 +37,10 @@ void LoadInteger(plat::Hwnd control, int value) {
 }
 
 void LoadText(plat::Hwnd control, const std::string& value, int limit) {
+  // A label given the text it shows would only paint itself again (pages
+  // that refresh load their values every few seconds). An edit is always
+  // set: that also puts back its caret and clears its undo.
+  if (plat::GetClassName(control) == "Static" && plat::GetWindowText(control) == value) return;
   plat::Edit edit(control);
   if (limit > 0) edit.LimitText(limit);
   edit.SetText(value.c_str());
