@@ -50,9 +50,22 @@ wineserver -p </dev/null >/dev/null 2>&1
 # measured.
 
 now() { echo "$EPOCHREALTIME"; }
-# Nanoseconds on a CPU of a process's threads (the scheduler's account, finer
-# than the clock ticks of /proc/PID/stat, which count 10 ms at a time).
-cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
+# cpu_sample PID: each live thread of the process with its nanoseconds on
+# a CPU by the scheduler's account (finer than clock ticks), a line each.
+cpu_sample() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    [ -r "$task/schedstat" ] && echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat")"
+  done 2>/dev/null
+}
+
+# cpu_used BEFORE AFTER: the nanoseconds the threads spent between two
+# samples. A thread that ended in between (the library's scan threads come
+# and go) counts for nothing rather than taking its earlier time away.
+cpu_used() {
+  awk 'NR == FNR {before[$1] = $2; next} {s += $2 - ($1 in before ? before[$1] : 0)}
+       END {printf "%d", s}' <(printf '%s\n' "$1") <(printf '%s\n' "$2")
+}
 # The Linux process named NAME that runs in this run's Wine prefix (other
 # Wine programs may run beside it in other prefixes).
 prefix_pid() {
@@ -121,6 +134,19 @@ stop() {
   sleep 1
 }
 
+# read_idle PID SERVER: the CPU the program and the Wine server use over
+# IDLE seconds, in % of one core; sets idle_program and idle_server.
+read_idle() {
+  local p0 s0 t0 p1 s1 t1
+  p0="$(cpu_sample "$1")" s0="$(cpu_sample "$2")" t0="$(now)"
+  sleep "$idle"
+  p1="$(cpu_sample "$1")" s1="$(cpu_sample "$2")" t1="$(now)"
+  idle_program="$(awk -v d="$(cpu_used "$p0" "$p1")" -v t="$t0" -v u="$t1" \
+                  'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
+  idle_server="$(awk -v d="$(cpu_used "$s0" "$s1")" -v t="$t0" -v u="$t1" \
+                 'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
+}
+
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # start_time EXE: one start of EXE with -S; prints the seconds to its tray
@@ -147,7 +173,7 @@ measure_starts() {
 # measure EXE LABEL TIMES: memory and idle CPU of one program, printed with
 # the median of its start TIMES.
 measure() {
-  local exe="$1" label="$2" pid rss server p0 p1 s0 s1 t0 t1 start_time
+  local exe="$1" label="$2" pid rss server start_time
   start_time="$(printf '%s' "$4" | median)"
   launch "$exe" -S
   wait_tray >/dev/null
@@ -155,13 +181,8 @@ measure() {
   pid="$(prefix_pid "$exe")"
   rss="$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")"
   server="$(prefix_pid wineserver64 || prefix_pid wineserver)"
-  read -r p0 s0 t0 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
-  sleep "$idle"
-  read -r p1 s1 t1 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
-  idle_closed="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" \
-                 'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
-  server_closed="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" \
-                   'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
+  read_idle "$pid" "$server"
+  idle_closed="$idle_program" server_closed="$idle_server"
   stop "$exe"
 
   launch "$exe"
@@ -178,13 +199,8 @@ measure() {
   fi
   sleep 5
   pid="$(prefix_pid "$exe")"
-  read -r p0 s0 t0 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
-  sleep "$idle"
-  read -r p1 s1 t1 <<<"$(cpu_ns "$pid") $(cpu_ns "$server") $(now)"
-  idle_open="$(awk -v d=$((p1 - p0)) -v t="$t0" -v u="$t1" \
-               'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
-  server_open="$(awk -v d=$((s1 - s0)) -v t="$t0" -v u="$t1" \
-                 'BEGIN {printf "%.3f", 100 * d / 1e9 / (u - t)}')"
+  read_idle "$pid" "$server"
+  idle_open="$idle_program" server_open="$idle_server"
   stop "$exe"
   printf '%-22s %8s s %8s MiB %7s %% (server %s %%) %7s %% (server %s %%)\n' "$label" \
     "$start_time" "$rss" "$idle_closed" "$server_closed" "$idle_open" "$server_open"
