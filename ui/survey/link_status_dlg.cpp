@@ -8,6 +8,7 @@
 #include "platform/controls/progress_bar.h"
 #include "ui/controls/gradient_progress.h"
 #include "ui/controls/strip_chart.h"
+#include "ui/window/page_fields.h"
 
 namespace {
 
@@ -150,7 +151,6 @@ void CLinkStatusDlg::ResetByteBaselines() {
 }
 
 void CLinkStatusDlg::OnInitPage() {
-  m_shownTexts.clear();
   const std::pair<int, const std::string*> labelled[] = {
       {IDC_LINK_QUALITY, &L.IDS_LINK_QUALITY},
       {IDC_STRENGTH, &L.IDS_LINK_STRENGTH},
@@ -189,12 +189,7 @@ void CLinkStatusDlg::OnShown() {
 }
 
 void CLinkStatusDlg::SetText(int id, const std::string& text) {
-  // Every refresh sets each text again; only a change reaches the control,
-  // which would otherwise paint itself again for nothing.
-  const auto [shown, added] = m_shownTexts.try_emplace(id, text);
-  if (!added && shown->second == text) return;
-  shown->second = text;
-  plat::SetWindowText(Item(id), text.c_str());
+  ui::field::LoadLabel(Item(id), text);
 }
 
 void CLinkStatusDlg::EmptyValues() {

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "agent/ports/link_status_port.h"
 #include "driver/records/status.h"
@@ -133,6 +132,4 @@ class CLinkStatusDlg : public CPage<CLinkStatusDlg>, public LinkStatusPort {
   bool m_bWepError = false;
   // The HT values read "n/a" (the last frame went at a legacy rate).
   bool m_bLegacyState = true;
-  // The texts the controls show, by control id.
-  std::unordered_map<int, std::string> m_shownTexts;
 };

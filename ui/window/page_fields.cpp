@@ -37,13 +37,15 @@ void LoadInteger(plat::Hwnd control, int value) {
 }
 
 void LoadText(plat::Hwnd control, const std::string& value, int limit) {
-  // A label given the text it shows would only paint itself again (pages
-  // that refresh load their values every few seconds). An edit is always
-  // set: that also puts back its caret and clears its undo.
-  if (plat::GetClassName(control) == "Static" && plat::GetWindowText(control) == value) return;
+  // An edit is always set: that also puts back its caret and clears its undo.
+  if (plat::GetClassName(control) == "Static") return LoadLabel(control, value);
   plat::Edit edit(control);
   if (limit > 0) edit.LimitText(limit);
   edit.SetText(value.c_str());
+}
+
+void LoadLabel(plat::Hwnd label, const std::string& text) {
+  if (plat::GetWindowText(label) != text) plat::SetWindowText(label, text.c_str());
 }
 
 void LoadChoice(plat::Hwnd control, int index) {

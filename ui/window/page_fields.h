@@ -67,6 +67,10 @@ namespace field {
 void LoadCheck(plat::Hwnd control, bool value);
 void LoadInteger(plat::Hwnd control, int value);
 void LoadText(plat::Hwnd control, const std::string& value, int limit);
+// Puts `text` into a label unless the label shows it already: set again, a
+// label paints itself again for nothing (pages that refresh load their
+// values every few seconds).
+void LoadLabel(plat::Hwnd label, const std::string& text);
 void LoadChoice(plat::Hwnd control, int index);
 bool StoreCheck(plat::Hwnd control, bool& value);
 bool StoreInteger(plat::Hwnd control, int& value, int low, int high, const std::string* message);
